@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/ProgramIconSizes.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
@@ -24,8 +26,8 @@ inline constexpr QSize kLargeBackSize = kCardFaceSize;
 // The details screen's picture (2265 x 2415 twips) and the options page's picture (3225 x 3960 twips).
 inline constexpr QSize kDetailsPictureSize{151, 161};
 inline constexpr QSize kOptionsPictureSize{215, 264};
-// Large enough for window decorations and task bars; the About box scales it down to 32 x 32.
-inline constexpr QSize kIconSize{256, 256};
+// The largest of the program icon's pictures; the About box scales it down to 32 x 32.
+inline constexpr QSize kIconSize{kProgramIconSizes.back(), kProgramIconSizes.back()};
 inline constexpr int kJpegQuality = 90;
 
 // Paints the face of the card with the given deck index (0..77) in face coordinates, 0..kCardFaceSize; the

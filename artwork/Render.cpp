@@ -2,6 +2,7 @@
 
 #include "content/Deck.h"
 #include "content/SpreadCatalogue.h"
+#include "look/ProgramIconSizes.h"
 #include "storage/DeckLibrary.h"
 
 #include <QBuffer>
@@ -52,8 +53,11 @@ QByteArray encodePng(const QImage& image)
 
 QStringList resourcePictureNames()
 {
-    return {QStringLiteral("back.png"), QStringLiteral("back-large.png"), QStringLiteral("details.png"),
-            QStringLiteral("options.png"), QStringLiteral("icon.png")};
+    QStringList names{QStringLiteral("back.png"), QStringLiteral("back-large.png"), QStringLiteral("details.png"),
+                      QStringLiteral("options.png")};
+    for (const int pixels : kProgramIconSizes)
+        names.append(programIconName(pixels));
+    return names;
 }
 
 QString renderAll(const QString& stageDir, const QString& resourceDir, const QString& classicSource)
@@ -107,8 +111,10 @@ QString renderAll(const QString& stageDir, const QString& resourceDir, const QSt
         if (!error.isEmpty())
             return error;
     }
-    const QImage pictures[] = {renderCardBack(kSmallBackSize), renderCardBack(kLargeBackSize), renderDetailsPicture(),
-                               renderOptionsPicture(), renderIcon()};
+    QList<QImage> pictures{renderCardBack(kSmallBackSize), renderCardBack(kLargeBackSize), renderDetailsPicture(),
+                           renderOptionsPicture()};
+    for (const int pixels : kProgramIconSizes)
+        pictures.append(renderIcon(pixels));
     const QStringList names = resourcePictureNames();
     for (int i = 0; i < names.size(); ++i) {
         const QString error = writeFile(resources.filePath(names[i]), encodePng(pictures[i]));

@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "app/Startup.h"
 #include "storage/FolderResolver.h"
+#include "table/ProgramIcon.h"
 #include "table/ProgramSettings.h"
 
 #include <QApplication>
@@ -17,8 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
     // The desktop entry, the icon and the Wayland app id all go by the one application id.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLMERE_APP_ID));
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral(QUILLMERE_APP_ID), QIcon(QStringLiteral(":/pictures/icon.png"))));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUILLMERE_APP_ID), quillmere::programIcon()));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tarot readings with the 78-card deck."));

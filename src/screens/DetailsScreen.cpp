@@ -125,7 +125,9 @@ AppContext& DetailsScreen::context()
 
 QWidget* DetailsScreen::buildMainPanel()
 {
-    auto* panel = new QWidget;
+    // Made inside the stack, so its controls take the screen's font and palette as they are made rather than all
+    // over again when the panel is added.
+    auto* panel = new QWidget(m_panels);
     panel->setObjectName(QStringLiteral("picMain"));
 
     auto* picture = new QLabel(panel);
@@ -133,7 +135,9 @@ QWidget* DetailsScreen::buildMainPanel()
     picture->setGeometry(twipsRect(0, 120, 2265, 2415));
     const QPixmap pixmap(QStringLiteral(":/pictures/details.png"));
     if (!pixmap.isNull())
-        picture->setPixmap(pixmap.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        picture->setPixmap(pixmap.size() == picture->size()
+                               ? pixmap
+                               : pixmap.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     picture->setAlignment(Qt::AlignCenter);
 
     auto* saveFrame = new QGroupBox(panel);

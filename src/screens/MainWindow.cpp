@@ -17,6 +17,7 @@
 #include "table/CardTable.h"
 #include "table/LastChoices.h"
 #include "table/ManualBoard.h"
+#include "table/ProgramIcon.h"
 #include "table/ReopenedReading.h"
 
 #include <QActionGroup>
@@ -130,8 +131,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QStringLiteral("Quillmere v1.0"));
-    // Decoded only when the desktop asks for it, at the sizes it asks for.
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(programIcon());
 
     // The workspace and the right panel share the window; the handle between them widens the reading pane.
     m_splitter = new QSplitter(Qt::Horizontal, this);
@@ -218,7 +218,6 @@ void MainWindow::buildMenus()
     browse->setObjectName(QStringLiteral("mnuBrowseCards"));
     connect(browse, &QAction::triggered, this, &MainWindow::showDeckBrowser);
     connect(m_deckMenu, &QMenu::aboutToShow, this, &MainWindow::refreshDeckChoices);
-    refreshDeckChoices();
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
@@ -265,6 +264,12 @@ void MainWindow::setFitTableToWindow(bool fit)
 bool MainWindow::fitsTableToWindow() const
 {
     return m_fitTable->isChecked();
+}
+
+QMenu* MainWindow::deckMenu()
+{
+    refreshDeckChoices();
+    return m_deckMenu;
 }
 
 void MainWindow::refreshDeckChoices()

@@ -86,8 +86,9 @@ public:
 
     // Deck > the decks to choose from ("menuDeck"): one radio item per deck, the chosen one ticked, a deck that
     // cannot be chosen shown disabled with the reason. Listed afresh whenever the menu opens, so a folder the user
-    // adds while the program runs appears.
-    QMenu* deckMenu() const { return m_deckMenu; }
+    // adds while the program runs appears; the start-up lists none, since the folders are read when it opens.
+    // deckMenu() gives the menu with its choices as opening it would list them.
+    QMenu* deckMenu();
     void refreshDeckChoices();
     // Shows the deck from now on on every card table and board that is open, and remembers it for the next start.
     // A deck that is not there or cannot be chosen changes nothing.

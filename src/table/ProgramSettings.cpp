@@ -3,6 +3,7 @@
 #include "storage/FileAccess.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -25,6 +26,15 @@ QString writtenPath(const QString& fileName)
     if (entryKindAt(fileName) == EntryKind::Link && resolvedKindAt(fileName) == EntryKind::File)
         return QFileInfo(fileName).canonicalFilePath();
     return fileName;
+}
+
+// A working copy in a scratch folder: written whole or reported, but never forced to the disk, since it is read
+// back at once and thrown away.
+bool writeScratchCopy(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
+        && file.error() == QFileDevice::NoError;
 }
 
 // The INI text of the values, made by QSettings in a scratch folder and read back. It is parsed again from a
@@ -52,7 +62,7 @@ StorageValue<QByteArray> iniTextOf(const QMap<QString, QVariant>& values)
     }
     const StorageValue<QByteArray> text = readSmallFile(draft, kMaxSettingsBytes);
     const QString checked = scratch.filePath(QStringLiteral("checked.ini"));
-    if (!text || !writeWholeFile(checked, *text))
+    if (!text || !writeScratchCopy(checked, *text))
         return noRoom();
     const QSettings check(checked, QSettings::IniFormat);
     if (check.status() != QSettings::NoError || check.allKeys().size() != values.size())
@@ -92,7 +102,7 @@ void ProgramSettings::load()
     }
     QTemporaryDir scratch;
     const QString copy = scratch.filePath(kScratchName);
-    if (!scratch.isValid() || !writeWholeFile(copy, *bytes)) {
+    if (!scratch.isValid() || !writeScratchCopy(copy, *bytes)) {
         m_error = QStringLiteral("The settings file %1 could not be read: no room for a working copy.").arg(m_fileName);
         return;
     }
@@ -112,6 +122,9 @@ QVariant ProgramSettings::value(const QString& key, const QVariant& fallback) co
 
 void ProgramSettings::setValue(const QString& key, const QVariant& value)
 {
+    // The same value again is no change: closing the window where it was opened writes nothing.
+    if (const auto kept = m_values.constFind(key); kept != m_values.cend() && *kept == value)
+        return;
     m_values.insert(key, value);
     m_changed = true;
 }

@@ -424,7 +424,11 @@ void TestArtwork::programPicturesAreResources_data()
     QTest::newRow("large back") << QStringLiteral(":/pictures/back-large.png") << artwork::kLargeBackSize;
     QTest::newRow("details") << QStringLiteral(":/pictures/details.png") << artwork::kDetailsPictureSize;
     QTest::newRow("options") << QStringLiteral(":/pictures/options.png") << artwork::kOptionsPictureSize;
-    QTest::newRow("icon") << QStringLiteral(":/pictures/icon.png") << artwork::kIconSize;
+    // Every size of the window icon is a picture of its own, so no window decodes a larger one to show it.
+    for (const int pixels : kProgramIconSizes) {
+        const QString name = programIconName(pixels);
+        QTest::newRow(qPrintable(name)) << QStringLiteral(":/pictures/") + name << QSize(pixels, pixels);
+    }
 }
 
 void TestArtwork::programPicturesAreResources()

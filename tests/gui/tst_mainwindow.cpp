@@ -6,6 +6,7 @@
 #include "screens/MainWindow.h"
 #include "screens/ReadingPane.h"
 #include "screens/SpreadScreen.h"
+#include "table/ProgramIcon.h"
 
 #include <QAction>
 #include <QLabel>
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void helpPages_data();
     void helpPages();
     void aboutBox();
+    void windowIconComesAtTheSizeAsked_data();
+    void windowIconComesAtTheSizeAsked();
 };
 
 void TestMainWindow::windowAndMenus()
@@ -335,6 +338,39 @@ void TestMainWindow::aboutBox()
     QTimer::singleShot(0, this, [&] { QApplication::activeModalWidget()->close(); });
     window.showAboutBox();
     QVERIFY(window.rightPanel()->isEnabled());
+}
+
+void TestMainWindow::windowIconComesAtTheSizeAsked_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<qreal>("scale");
+    // The picture drawn for that many device pixels; the icon must show it as it is, never a larger one shrunk.
+    QTest::addColumn<int>("picture");
+    QTest::newRow("title bar") << 16 << 1.0 << 16;
+    QTest::newRow("title bar at 200 %") << 16 << 2.0 << 32;
+    QTest::newRow("task bar") << 48 << 1.0 << 48;
+    QTest::newRow("task switcher at 200 %") << 128 << 2.0 << 256;
+}
+
+void TestMainWindow::windowIconComesAtTheSizeAsked()
+{
+    QFETCH(int, side);
+    QFETCH(qreal, scale);
+    QFETCH(int, picture);
+    TestApp app;
+    MainWindow window(app.context);
+    const QIcon icon = window.windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(side, side)));
+    const QPixmap shown = icon.pixmap(QSize(side, side), scale);
+    QCOMPARE(shown.size(), QSize(picture, picture));
+    QCOMPARE(shown.devicePixelRatio(), scale);
+    const QImage drawn(QStringLiteral(":/pictures/") + programIconName(picture));
+    QVERIFY(!drawn.isNull());
+    QImage shownPixels = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+    shownPixels.setDevicePixelRatio(1.0);
+    QCOMPARE(shownPixels, drawn.convertToFormat(QImage::Format_ARGB32));
+    // A disabled window shows the icon greyed, as it would any other.
+    QVERIFY(icon.pixmap(QSize(side, side), scale, QIcon::Disabled).toImage() != shown.toImage());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -88,6 +88,40 @@ private Q_SLOTS:
         QCOMPARE(restarted.value(QStringLiteral("other")).toString(), QStringLiteral("kept"));
     }
 
+    // Closing the window where it opened sets the same geometry again: the file is left alone, not written anew.
+    void onlyAChangedValueRewritesTheFile_data()
+    {
+        QTest::addColumn<QVariant>("again");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("the same bytes") << QVariant(QByteArray("\x01\x00\xd9\xd0 geometry", 13)) << false;
+        QTest::newRow("other bytes") << QVariant(QByteArray("\x01\x00\xd9\xd1 geometry", 13)) << true;
+        QTest::newRow("the same bytes as text") << QVariant(QStringLiteral("\x01 geometry")) << true;
+    }
+    void onlyAChangedValueRewritesTheFile()
+    {
+        QFETCH(QVariant, again);
+        QFETCH(bool, rewritten);
+        const QString file = path(QStringLiteral("Quillmere.conf"));
+        {
+            ProgramSettings settings(file);
+            settings.setValue(QStringLiteral("window/geometry"), QByteArray("\x01\x00\xd9\xd0 geometry", 13));
+            QVERIFY(settings.sync());
+        }
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+        {
+            // Read back from the file, as at the next start.
+            ProgramSettings settings(file);
+            settings.setValue(QStringLiteral("window/geometry"), again);
+            QVERIFY(settings.sync());
+        }
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+        // Every write replaces the file whole, so a written file is a new one.
+        QCOMPARE(after.st_ino != before.st_ino, rewritten);
+        QVERIFY(ProgramSettings(file).value(QStringLiteral("window/geometry")) == again || !rewritten);
+    }
+
     void removingAKeyRemovesWhatLiesBelowIt()
     {
         const QString file = path(QStringLiteral("Quillmere.conf"));
