@@ -85,11 +85,6 @@ std::optional<QString> Spread::panelText(int p) const
     return place->title + QStringLiteral("\r\n") + place->meaning;
 }
 
-TwipsSize Spread::tableSizeFor(const QList<TwipsPoint>& boxPlaces) const
-{
-    return cardTableSize(this, boxPlaces);
-}
-
 SpreadCatalogue::SpreadCatalogue(QList<Spread> spreads)
     : m_spreads(std::move(spreads))
 { }

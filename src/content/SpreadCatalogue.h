@@ -78,8 +78,6 @@ struct Spread
     // What the manual board's information panel shows for position p: the title and meaning, on one line for the
     // spreads that write them so, otherwise a heading with the meaning below it; nothing beyond the spread.
     std::optional<QString> panelText(int p) const;
-    // The size a card table takes when its boxes lie at these places.
-    TwipsSize tableSizeFor(const QList<TwipsPoint>& boxPlaces) const;
 };
 
 // The largest spread has ten cards: a card table holds ten boxes.

@@ -207,7 +207,6 @@ void SpreadCatalogueTest::tableSizesFollowTheGeometry()
             places.append(position.place);
         QCOMPARE(spread->tableSize, size);
         QCOMPARE(cardTableSize(spread, places), size);
-        QCOMPARE(spread->tableSizeFor(places), size);
     }
     // The ten-card table keeps its size wherever its boxes lie.
     const Spread* celtic = SpreadCatalogue::instance().byKey(u"Celtic Cross");

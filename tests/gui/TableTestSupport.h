@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestDoubles.h"
+#include "TestServices.h"
 #include "content/Twips.h"
 #include "engine/CurrentReading.h"
 #include "engine/RandomSource.h"
@@ -104,24 +105,18 @@ inline void writeMarkedDeck(const QString& folder, QColor field, bool twice, QCo
     }
 }
 
+// The temporary folder of a TestContext's settings, made before the services that keep their settings there.
+struct TestContextSettingsFolder
+{
+    QTemporaryDir settingsDir;
+};
+
 // Everything a card table needs, with recording services and a seeded random source.
-struct TestContext
+struct TestContext : TestContextSettingsFolder, doubles::TestServices
 {
     explicit TestContext(const AppFolder& folder, std::uint64_t seed = 7)
-        : random(seed)
-        , clock(QDateTime(QDate(2026, 12, 9), QTime(21, 30, 5)))
-        , settings(settingsDir.filePath(QStringLiteral("Quillmere.conf")))
-        , context{reading, folder, random, clock, notifier, pause, urlOpener, QString(), settings}
+        : TestServices(folder, settingsDir.filePath(QStringLiteral("Quillmere.conf")), seed)
     { }
-    QTemporaryDir settingsDir;
-    CurrentReading reading;
-    SeededRandomSource random;
-    FixedReadingClock clock;
-    RecordingNotifier notifier;
-    RecordingPause pause;
-    RecordingUrlOpener urlOpener;
-    ProgramSettings settings;
-    AppContext context;
 };
 
 inline QRect twipsRect(int left, int top, QSize pixelSize)

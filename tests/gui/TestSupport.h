@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestDoubles.h"
+#include "TestServices.h"
 #include "engine/CurrentReading.h"
 #include "engine/RandomSource.h"
 #include "engine/ReadingClock.h"
@@ -34,28 +35,16 @@ inline void writeFile(const QString& path, const QByteArray& content)
 }
 
 // An application folder in a temporary directory with the three required resources, and test services.
-struct TestApp
+struct TestApp : doubles::TemporaryAppFolder, doubles::TestServices
 {
     explicit TestApp(const QString& siteUrl = QString())
-        : folder(dir.path())
-        , settings(dir.path() + QStringLiteral("/.settings/Quillmere.conf"))
-        , context{reading, folder, random, clock, notifier, pause, urlOpener, siteUrl, settings}
+        : TemporaryAppFolder([](const QTemporaryDir& dir) { return AppFolder(dir.path()); })
+        , TestServices(folder, dir.path() + QStringLiteral("/.settings/Quillmere.conf"), 20261209, siteUrl)
     {
         writeFile(folder.profileStore(), QByteArray());
         QDir(dir.path()).mkpath(QStringLiteral("cards"));
         QDir(dir.path()).mkpath(QStringLiteral("pic"));
     }
-
-    QTemporaryDir dir;
-    AppFolder folder;
-    CurrentReading reading;
-    SeededRandomSource random{20261209};
-    FixedReadingClock clock{QDateTime(QDate(2026, 12, 9), QTime(21, 30, 5))};
-    RecordingNotifier notifier;
-    RecordingPause pause;
-    RecordingUrlOpener urlOpener;
-    ProgramSettings settings;
-    AppContext context;
 };
 
 // Lets closed windows and screens be deleted, so "is it open" questions see the truth.

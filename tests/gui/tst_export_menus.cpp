@@ -47,25 +47,15 @@ public:
 };
 
 // The program's folder with the staged decks, the user's data in a temporary folder.
-struct App
+struct App : doubles::TemporaryAppFolder, doubles::TestServices
 {
     App()
-        : folder(dir.path(), QStringLiteral(QUILLMERE_STAGE_DIR))
-        , settings(dir.path() + QStringLiteral("/.settings/Quillmere.conf"))
-        , context{reading, folder, random, clock, notifier, pause, urlOpener, QString(), settings}
+        : TemporaryAppFolder(
+            [](const QTemporaryDir& dir) { return AppFolder(dir.path(), QStringLiteral(QUILLMERE_STAGE_DIR)); })
+        , TestServices(folder, dir.path() + QStringLiteral("/.settings/Quillmere.conf"), 5)
     {
         writeFile(folder.profileStore(), QByteArray());
     }
-    QTemporaryDir dir;
-    AppFolder folder;
-    CurrentReading reading;
-    SeededRandomSource random{5};
-    FixedReadingClock clock{QDateTime(QDate(2026, 12, 9), QTime(21, 30, 5))};
-    RecordingNotifier notifier;
-    RecordingPause pause;
-    RecordingUrlOpener urlOpener;
-    ProgramSettings settings;
-    AppContext context;
 };
 
 QString celticRecord()

@@ -15,12 +15,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // An installed start: the data folder apart from the program's files, and an old folder of an earlier version.
-struct InstalledStart
+struct InstalledStart : doubles::TemporaryAppFolder, doubles::TestServices
 {
     InstalledStart()
-        : folder(dir.filePath(u"data"_s), dir.filePath(u"share"_s))
-        , settings(dir.filePath(u"config/Quillmere.conf"_s))
-        , context{reading, folder, random, clock, notifier, pause, urlOpener, QString(), settings}
+        : TemporaryAppFolder(
+            [](const QTemporaryDir& dir) { return AppFolder(dir.filePath(u"data"_s), dir.filePath(u"share"_s)); })
+        , TestServices(folder, dir.filePath(u"config/Quillmere.conf"_s), 1)
     {
         QDir(dir.path()).mkpath(u"data"_s);
         QDir(dir.path()).mkpath(u"share/pic"_s);
@@ -37,16 +37,6 @@ struct InstalledStart
     }
     QString old() const { return dir.filePath(u"Quillmere"_s); }
 
-    QTemporaryDir dir;
-    AppFolder folder;
-    CurrentReading reading;
-    SeededRandomSource random{1};
-    FixedReadingClock clock{QDateTime(QDate(2026, 12, 9), QTime(21, 30, 5))};
-    RecordingNotifier notifier;
-    RecordingPause pause;
-    RecordingUrlOpener urlOpener;
-    ProgramSettings settings;
-    AppContext context;
     AnsweringAsker asker;
 };
 

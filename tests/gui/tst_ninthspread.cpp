@@ -151,7 +151,7 @@ private Q_SLOTS:
             places.append(box->place());
         }
         QCOMPARE(table->sizeInTwips(), ninth().tableSize);
-        QCOMPARE(table->sizeInTwips(), ninth().tableSizeFor(places));
+        QCOMPARE(table->sizeInTwips(), cardTableSize(&ninth(), places));
         QCOMPARE(host.paneText, composeReading(t.reading, t.clock));
     }
 
