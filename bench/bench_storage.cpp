@@ -1,6 +1,7 @@
 #include "content/Deck.h"
 #include "content/SpreadCatalogue.h"
 #include "engine/TextRenderers.h"
+#include "storage/Leftovers.h"
 #include "storage/ReadingArchive.h"
 #include "storage/SavedReadingText.h"
 
@@ -37,6 +38,9 @@ public:
     Archive()
         : m_folder(m_dir.path())
     {
+        QFile store(m_folder.profileStore());
+        store.open(QIODevice::WriteOnly);
+        store.write("Ann\r\n");
         QDir(m_dir.path()).mkdir(QStringLiteral("Ann"));
         QFile details(m_dir.filePath(QStringLiteral("Ann/Ann")));
         details.open(QIODevice::WriteOnly);
@@ -74,6 +78,19 @@ void listTenThousandReadings(benchmark::State& state)
     }
 }
 BENCHMARK(listTenThousandReadings)->Unit(benchmark::kMillisecond);
+
+// The look for leftovers of killed writes that every start makes, over a profile of 10,000 saved readings with
+// none among them.
+void startupCleanupOfTenThousandReadings(benchmark::State& state)
+{
+    const AppFolder& folder = archive().folder();
+    const QDateTime now = QDateTime::currentDateTime();
+    for (auto _ : state) {
+        if (removeStaleLeftovers(folder, now) != 0)
+            state.SkipWithError("a reading was taken for a leftover");
+    }
+}
+BENCHMARK(startupCleanupOfTenThousandReadings)->Unit(benchmark::kMillisecond);
 
 // Opening one saved Celtic Cross and writing its text, as reopening does.
 void openAndShowOneReading(benchmark::State& state)

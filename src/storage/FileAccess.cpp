@@ -1,14 +1,15 @@
 #include "storage/FileAccess.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -322,16 +323,46 @@ std::optional<QString> writtenNameOfLeftover(const QString& fileName)
     return fileName.left(fileName.size() - kSuffix);
 }
 
+namespace {
+
+// Whether the raw name ends as a leftover's does, a dot and six letters or digits: the test that lets a folder of
+// thousands of readings be passed over without decoding their names.
+bool endsLikeLeftover(const char* name)
+{
+    constexpr std::size_t kSuffix = 7;
+    const std::size_t length = std::strlen(name);
+    if (length <= kSuffix || name[length - kSuffix] != '.')
+        return false;
+    for (std::size_t i = length - kSuffix + 1; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (!std::isalnum(c) || c > 0x7f)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int removeLeftoversOfWrites(const QString& folder, const std::function<bool(const QString&)>& isOwnFile,
                             const QDateTime& olderThan)
 {
+    // Read by hand, unsorted: this runs at every start over every reading folder, where a leftover is rare among
+    // thousands of readings, and only a name of a leftover's shape is looked at further.
+    QStringList candidates;
+    if (DIR* listing = ::opendir(nativePath(folder).constData())) {
+        while (const dirent* entry = ::readdir(listing)) {
+            if (endsLikeLeftover(entry->d_name))
+                candidates.append(QFile::decodeName(entry->d_name));
+        }
+        ::closedir(listing);
+    }
     int removed = 0;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString& name : names) {
+    for (const QString& name : std::as_const(candidates)) {
         const std::optional<QString> written = writtenNameOfLeftover(name);
         if (!written || !isOwnFile(*written))
             continue;
         const QString path = folder + QLatin1Char('/') + name;
+        // Only a file of the folder's own: never a link, whatever it leads to, nor a folder.
         struct stat info = {};
         if (::lstat(nativePath(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;

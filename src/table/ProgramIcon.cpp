@@ -10,6 +10,8 @@ namespace quillmere {
 
 namespace {
 
+constexpr int kLargestWindowIcon = 128;
+
 // Knows the icon's sizes from the start and reads the picture of a size the first time it is asked for. Qt's
 // own engine for files reads every picture as it is added.
 class ProgramIconEngine : public QIconEngine
@@ -18,11 +20,16 @@ public:
     QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
     QString key() const override { return QStringLiteral("QuillmereProgramIcon"); }
 
+    // What a window hands the window system (which takes every size offered, decoded): up to 128 pixels, plenty
+    // for title bars and task switchers; desktops that show the icon larger take it from the icon theme. A larger
+    // picture is still given to whoever asks for one.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (const int pixels : kProgramIconSizes)
-            sizes.append(QSize(pixels, pixels));
+        for (const int pixels : kProgramIconSizes) {
+            if (pixels <= kLargestWindowIcon)
+                sizes.append(QSize(pixels, pixels));
+        }
         return sizes;
     }
 

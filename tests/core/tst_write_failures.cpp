@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -464,6 +466,16 @@ private Q_SLOTS:
         }
         writeFile(path(QStringLiteral("Jane/12082025153406.young1")), "\"yourdatestill being written\"\r\n");
         writeFile(path(QStringLiteral("Jane/notes.backup")), "the user's own file");
+        // Named like leftovers but no files of the folder's own: a link (and what it leads to) and a folder stay.
+        const QString outside = path(QStringLiteral("outside.txt"));
+        writeFile(outside, "not the program's");
+        QVERIFY(QFile::link(outside, path(QStringLiteral("Jane/Jane.link01"))));
+        QVERIFY(QDir(root()).mkpath(QStringLiteral("Jane/Jane.fold01")));
+        const timespec twoDaysAgo{::time(nullptr) - 2 * 86400, 0};
+        const timespec times[2] = {twoDaysAgo, twoDaysAgo};
+        for (const QString& name :
+             {outside, path(QStringLiteral("Jane/Jane.link01")), path(QStringLiteral("Jane/Jane.fold01"))})
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(name).constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
 
         const Run listed = runCliAs(withFolder({QStringLiteral("readings"), QStringLiteral("Jane")}));
         QCOMPARE(listed.exitCode, 0);
@@ -477,6 +489,9 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(path(QStringLiteral("Jane/12082025153406.young1"))));
         QVERIFY(QFileInfo::exists(path(QStringLiteral("Jane/notes.backup"))));
         QVERIFY(QFileInfo::exists(path(QStringLiteral("temp"))));
+        QVERIFY(QFileInfo(path(QStringLiteral("Jane/Jane.link01"))).isSymLink());
+        QVERIFY(QFileInfo::exists(outside));
+        QVERIFY(QFileInfo(path(QStringLiteral("Jane/Jane.fold01"))).isDir());
     }
 
     void storeLinesEndWithCrLfOrCr()
