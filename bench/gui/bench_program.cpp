@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -90,6 +91,62 @@ void BM_StartupToDetailsShown(benchmark::State& state)
     state.counters["ratio_to_text"] = programTotal / bareTextTotal;
 }
 BENCHMARK(BM_StartupToDetailsShown)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// A reader's folder after years of use: 50 profiles holding 10,000 saved readings between them. The start-up
+// must not grow with the journal.
+void fillWithReadings(const QString& folder)
+{
+    constexpr int kProfiles = 50;
+    constexpr int kReadings = 10000;
+    QByteArray store;
+    for (int p = 0; p < kProfiles; ++p) {
+        const QString name = QStringLiteral("Profile %1").arg(p);
+        store += name.toUtf8() + "\r\n";
+        QDir(folder).mkdir(name);
+        QFile details(folder + QLatin1Char('/') + name + QLatin1Char('/') + name);
+        if (details.open(QIODevice::WriteOnly))
+            details.write("\"Person\",\"January\",\"1\",\"1980\"\r\n");
+    }
+    QFile storeFile(folder + QStringLiteral("/vt.dll"));
+    if (storeFile.open(QIODevice::WriteOnly))
+        storeFile.write(store);
+    const QDateTime start(QDate(2020, 1, 1), QTime(9, 0, 0));
+    for (int i = 0; i < kReadings; ++i) {
+        QFile reading(folder + QStringLiteral("/Profile %1/").arg(i % kProfiles)
+                      + start.addSecs(i * 3607LL).toString(QStringLiteral("MMddyyyyHHmmss")));
+        if (reading.open(QIODevice::WriteOnly))
+            reading.write(QByteArray(600, 'x'));
+    }
+}
+
+void BM_StartupWithTenThousandReadings(benchmark::State& state)
+{
+    BenchFolder empty;
+    BenchFolder used;
+    fillWithReadings(used.dir.path());
+    const QStringList emptyStart = {QStringLiteral("program"), empty.dir.path()};
+    const QStringList usedStart = {QStringLiteral("program"), used.dir.path()};
+    runProbe(emptyStart);
+    runProbe(usedStart);
+    double emptyTotal = 0;
+    double usedTotal = 0;
+    for (auto _ : state) {
+        const double emptyTime = runProbe(emptyStart);
+        const double usedTime = runProbe(usedStart);
+        if (emptyTime < 0 || usedTime < 0) {
+            state.SkipWithError("the probe failed");
+            return;
+        }
+        state.SetIterationTime(usedTime);
+        emptyTotal += emptyTime;
+        usedTotal += usedTime;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["empty_ms"] = emptyTotal / runs * 1000;
+    state.counters["used_ms"] = usedTotal / runs * 1000;
+    state.counters["ratio"] = usedTotal / emptyTotal;
+}
+BENCHMARK(BM_StartupWithTenThousandReadings)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_AutoCastCelticCross(benchmark::State& state)
 {
