@@ -26,7 +26,7 @@ inline constexpr QSize kLargeBackSize = kCardFaceSize;
 // The details screen's picture (2265 x 2415 twips) and the options page's picture (3225 x 3960 twips).
 inline constexpr QSize kDetailsPictureSize{151, 161};
 inline constexpr QSize kOptionsPictureSize{215, 264};
-// The largest of the program icon's pictures; the About box scales it down to 32 x 32.
+// The largest of the program icon's pictures (the About box shows the one drawn for 32 x 32).
 inline constexpr QSize kIconSize{kProgramIconSizes.back(), kProgramIconSizes.back()};
 inline constexpr int kJpegQuality = 90;
 

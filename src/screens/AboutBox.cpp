@@ -2,6 +2,7 @@
 
 #include "screens/FormSupport.h"
 #include "screens/PanelSupport.h"
+#include "table/ProgramIcon.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -49,9 +50,8 @@ AboutBox::AboutBox(const WebLinks& links, UrlOpener& urlOpener, QWidget* rightPa
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setGeometry(twipsRect(240, 360, 480, 480));
-    const QPixmap picture(QStringLiteral(":/pictures/icon.png"));
-    if (!picture.isNull())
-        icon->setPixmap(picture.scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The picture drawn for this size (twice it on a screen of twice the density), not the large one shrunk.
+    icon->setPixmap(programIcon().pixmap(icon->size(), icon->devicePixelRatioF()));
 
     QLabel* title
         = aboutLabel(QStringLiteral("Label1"), QStringLiteral("Quillmere v1.0"), twipsRect(840, 600, 1830, 240), this);

@@ -319,6 +319,10 @@ void TestMainWindow::aboutBox()
         QCOMPARE(box->objectName(), QStringLiteral("frmAbout"));
         QCOMPARE(box->windowTitle(), QStringLiteral("Rivod Erarova v1.0"));
         QCOMPARE(box->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Quillmere v1.0"));
+        // The icon drawn for 32 pixels, shown as it was drawn.
+        const QImage icon = box->findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().toImage();
+        QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
+                 QImage(QStringLiteral(":/pictures/icon-32.png")).convertToFormat(QImage::Format_ARGB32));
         QVERIFY(box->findChild<QLabel*>(QStringLiteral("Label2"))
                     ->text()
                     .startsWith(QStringLiteral("Quillmere is a completely automated tarot reading software")));
