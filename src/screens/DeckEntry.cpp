@@ -20,19 +20,6 @@ namespace quillmere {
 
 namespace {
 
-QLabel* screenLabel(const QString& objectName, const QString& text, const QRect& geometry, QWidget* parent)
-{
-    auto* label = placeControl(new QLabel(text, parent), objectName, geometry);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QPushButton* screenButton(const QString& objectName, const QString& text, const QRect& geometry, QWidget* parent)
-{
-    return placeControl(new QPushButton(text, parent), objectName, geometry);
-}
-
 // The card whose name is the text, letter case aside.
 std::optional<int> cardNamed(const QString& text)
 {
@@ -70,10 +57,9 @@ DeckEntry::DeckEntry(AppContext& context, ReadingHost& host, QWidget* parent)
     auto* strip = new QWidget(this);
     strip->setGeometry(twipsRect(165, 120, 7215, 615));
     setFormColours(strip, programColours::kInstructionStrip, programColours::kFormText);
-    screenLabel(QStringLiteral("Label1"),
-                QStringLiteral("Enter the cards you turned over from your own deck, one by one in the order of the "
-                               "spread's positions."),
-                twipsRect(120, 90, 6975, 480), strip);
+    formLabel(QStringLiteral("Enter the cards you turned over from your own deck, one by one in the order of the "
+                             "spread's positions."),
+              twipsRect(120, 90, 6975, 480), strip, QStringLiteral("Label1"));
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("pctSpread"));
@@ -92,12 +78,11 @@ DeckEntry::DeckEntry(AppContext& context, ReadingHost& host, QWidget* parent)
     m_laid->setFocusPolicy(Qt::NoFocus);
     m_laid->setSelectionMode(QAbstractItemView::NoSelection);
 
-    m_position = screenLabel(QStringLiteral("lblPosition"), QString(), twipsRect(2520, 855, 4860, 1095), this);
+    m_position = formLabel(QString(), twipsRect(2520, 855, 4860, 1095), this, QStringLiteral("lblPosition"));
     setFormColours(m_position, programColours::kPanelNavy, programColours::kFormText);
     m_position->setContentsMargins(kPanelTextMargins);
 
-    auto* prompt
-        = screenLabel(QStringLiteral("Label2"), QStringLiteral("&Card:"), twipsRect(2520, 2085, 600, 255), this);
+    auto* prompt = formLabel(QStringLiteral("&Card:"), twipsRect(2520, 2085, 600, 255), this, QStringLiteral("Label2"));
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("txtCard"));
     m_text->setAccessibleName(QStringLiteral("Card turned over"));
@@ -125,14 +110,14 @@ DeckEntry::DeckEntry(AppContext& context, ReadingHost& host, QWidget* parent)
             m_reversed->toggle();
     });
 
-    m_message = screenLabel(QStringLiteral("lblMessage"), QString(), twipsRect(2520, 4710, 4860, 615), this);
+    m_message = formLabel(QString(), twipsRect(2520, 4710, 4860, 615), this, QStringLiteral("lblMessage"));
     setFormColours(m_message, programColours::kFormGrey, programColours::kTitleGold);
 
-    auto* main = screenButton(QStringLiteral("cmdMain"), QStringLiteral("Back to &Main"),
-                              twipsRect(2520, 5400, 1530, 375), this);
-    m_undo = screenButton(QStringLiteral("cmdUndo"), QStringLiteral("&Back"), twipsRect(4185, 5400, 1530, 375), this);
-    m_place = screenButton(QStringLiteral("cmdPlace"), QStringLiteral("&Place Card"), twipsRect(5850, 5400, 1530, 375),
-                           this);
+    auto* main = formButton(QStringLiteral("cmdMain"), QStringLiteral("Back to &Main"),
+                            twipsRect(2520, 5400, 1530, 375), this);
+    m_undo = formButton(QStringLiteral("cmdUndo"), QStringLiteral("&Back"), twipsRect(4185, 5400, 1530, 375), this);
+    m_place
+        = formButton(QStringLiteral("cmdPlace"), QStringLiteral("&Place Card"), twipsRect(5850, 5400, 1530, 375), this);
 
     connect(m_text, &QLineEdit::textChanged, this, &DeckEntry::filterCards);
     connect(m_text, &QLineEdit::returnPressed, this, &DeckEntry::placeCard);

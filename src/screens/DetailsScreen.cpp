@@ -4,6 +4,7 @@
 #include "screens/FormSupport.h"
 #include "screens/MainWindow.h"
 #include "screens/OldReadingPanel.h"
+#include "screens/PanelSupport.h"
 #include "screens/SaveProfilePanel.h"
 #include "storage/ProfileStore.h"
 
@@ -21,23 +22,6 @@ namespace quillmere {
 namespace {
 
 constexpr int kDefaultYearIndex = 80;
-
-QLabel* formLabel(const QString& text, const QRect& geometry, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QPushButton* formButton(const QString& objectName, const QString& text, const QRect& geometry, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(objectName);
-    button->setGeometry(geometry);
-    return button;
-}
 
 QComboBox* dropDownList(const QString& objectName, const QRect& geometry, QWidget* parent)
 {
@@ -133,12 +117,7 @@ QWidget* DetailsScreen::buildMainPanel()
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("imgDetails"));
     picture->setGeometry(twipsRect(0, 120, 2265, 2415));
-    const QPixmap pixmap(QStringLiteral(":/pictures/details.png"));
-    if (!pixmap.isNull())
-        picture->setPixmap(pixmap.size() == picture->size()
-                               ? pixmap
-                               : pixmap.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    picture->setAlignment(Qt::AlignCenter);
+    showDetailsPicture(picture);
 
     auto* saveFrame = new QGroupBox(panel);
     saveFrame->setGeometry(twipsRect(120, 2640, 2055, 1560));

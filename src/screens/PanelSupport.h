@@ -43,8 +43,11 @@ Control* placeControl(Control* control, const QString& objectName, int left, int
 inline void showDetailsPicture(QLabel* box)
 {
     const QPixmap pixmap(QStringLiteral(":/pictures/details.png"));
+    // It is drawn at the box's size; only another box has it scaled.
     if (!pixmap.isNull())
-        box->setPixmap(pixmap.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        box->setPixmap(pixmap.size() == box->size()
+                           ? pixmap
+                           : pixmap.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     box->setAlignment(Qt::AlignCenter);
 }
 

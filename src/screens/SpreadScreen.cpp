@@ -33,23 +33,6 @@ constexpr std::array<int, 8> kDescriptionHeights = {1250, 750, 1000, 750, 500, 1
 constexpr int kOptionsTopTwips = 2115;
 constexpr int kOptionsStepTwips = 435;
 
-QLabel* pageLabel(const QString& text, const QRect& geometry, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QPushButton* pageButton(const QString& objectName, const QString& text, const QRect& geometry, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(objectName);
-    button->setGeometry(geometry);
-    return button;
-}
-
 QWidget* colouredBox(const QColor& colour, const QRect& geometry, QWidget* parent)
 {
     auto* box = new QWidget(parent);
@@ -152,10 +135,10 @@ QWidget* SpreadScreen::buildSpreadPage()
 
     QWidget* strip = colouredBox(programColours::kInstructionStrip, twipsRect(165, 120, 7215, 375), page);
     QLabel* prompt
-        = pageLabel(QStringLiteral("Select one spread for your reading:"), twipsRect(120, 60, 3825, 240), strip);
+        = formLabel(QStringLiteral("Select one spread for your reading:"), twipsRect(120, 60, 3825, 240), strip);
     prompt->setObjectName(QStringLiteral("Label4"));
 
-    m_lblDisp = pageLabel(QString(), twipsRect(165, 550, 7215, kDescriptionHeights[0]), page);
+    m_lblDisp = formLabel(QString(), twipsRect(165, 550, 7215, kDescriptionHeights[0]), page);
     m_lblDisp->setObjectName(QStringLiteral("lblDisp"));
     setFormColours(m_lblDisp, programColours::kPanelNavy, programColours::kFormText);
     m_lblDisp->setContentsMargins(kPanelTextMargins);
@@ -182,7 +165,7 @@ QWidget* SpreadScreen::buildSpreadPage()
     }
 
     auto* next
-        = pageButton(QStringLiteral("cmdNext"), QStringLiteral("Next >>"), twipsRect(5760, 5400, 1575, 375), page);
+        = formButton(QStringLiteral("cmdNext"), QStringLiteral("Next >>"), twipsRect(5760, 5400, 1575, 375), page);
     connect(next, &QPushButton::clicked, this, &SpreadScreen::showOptionsPage);
 
     // The hidden list and description box behind the option buttons, below the visible area.
@@ -196,7 +179,7 @@ QWidget* SpreadScreen::buildSpreadPage()
     m_txtDisp->setFocusPolicy(Qt::NoFocus);
 
     // Below the visible area: reached by the tab order only, and shown beside Next >> while focused.
-    auto* back1 = pageButton(QStringLiteral("cmdBack1"), QStringLiteral("Back to Main"),
+    auto* back1 = formButton(QStringLiteral("cmdBack1"), QStringLiteral("Back to Main"),
                              twipsRect(5640, 6960, 1575, 375), page);
     showWhileFocused(back1, twipsRect(4065, 5400, 1575, 375));
     connect(back1, &QPushButton::clicked, this, &SpreadScreen::backToMain);
@@ -210,12 +193,12 @@ QWidget* SpreadScreen::buildOptionsPage()
     setFormColours(page, programColours::kFormGrey, programColours::kFormText);
 
     QWidget* strip = colouredBox(programColours::kInstructionStrip, twipsRect(165, 120, 7215, 1695), page);
-    pageLabel(QStringLiteral("Select either the Major or Minor Arcana if you want cards drawn from only one of them "
+    formLabel(QStringLiteral("Select either the Major or Minor Arcana if you want cards drawn from only one of them "
                              "for your reading. Do not select any if you wish to have cards from both the Major "
                              "and Minor Arcana."),
               twipsRect(120, 120, 6975, 855), strip)
         ->setObjectName(QStringLiteral("Label5"));
-    pageLabel(QStringLiteral("You can select your own individual cards or let the program choose for you."),
+    formLabel(QStringLiteral("You can select your own individual cards or let the program choose for you."),
               twipsRect(120, 1080, 6975, 615), strip)
         ->setObjectName(QStringLiteral("Label6"));
 
@@ -231,7 +214,7 @@ QWidget* SpreadScreen::buildOptionsPage()
     arcana->setObjectName(QStringLiteral("frmArcane"));
     arcana->setGeometry(twipsRect(3525, 1920, 3855, 1815));
     setFormColours(arcana, programColours::kPanelNavy, programColours::kFormText);
-    pageLabel(QStringLiteral("By default Cards will be taken from both Major and Minor Arcana"),
+    formLabel(QStringLiteral("By default Cards will be taken from both Major and Minor Arcana"),
               twipsRect(240, 360, 3375, 495), arcana)
         ->setObjectName(QStringLiteral("Label7"));
     m_chkHA = new QCheckBox(QStringLiteral("Only Major Arcana"), arcana);
@@ -255,7 +238,7 @@ QWidget* SpreadScreen::buildOptionsPage()
     m_chkRev->setObjectName(QStringLiteral("chkRev"));
     m_chkRev->move(twipsToPixels(600), twipsToPixels(270) - 3);
     m_chkRev->resize(m_chkRev->sizeHint());
-    QLabel* reverseLabel = pageLabel(QStringLiteral("Allow Reverse Cards"), twipsRect(900, 270, 2220, 195), reversals);
+    QLabel* reverseLabel = formLabel(QStringLiteral("Allow Reverse Cards"), twipsRect(900, 270, 2220, 195), reversals);
     reverseLabel->setObjectName(QStringLiteral("Label3"));
     // As tall as its words need at its width, so it stays inside the box.
     reverseLabel->resize(reverseLabel->width(), reverseLabel->heightForWidth(reverseLabel->width()));
@@ -263,13 +246,13 @@ QWidget* SpreadScreen::buildOptionsPage()
     reverseLabel->installEventFilter(this);
     m_lblRev = reverseLabel;
 
-    auto* deck = pageButton(QStringLiteral("cmdDeck"), QStringLiteral("Enter Cards From My Deck"),
+    auto* deck = formButton(QStringLiteral("cmdDeck"), QStringLiteral("Enter Cards From My Deck"),
                             twipsRect(3525, 4560, 3855, 375), page);
     connect(deck, &QPushButton::clicked, this, &SpreadScreen::castFromDeck);
-    auto* manual = pageButton(QStringLiteral("cmdManual"), QStringLiteral("Cast Cards Manually"),
+    auto* manual = formButton(QStringLiteral("cmdManual"), QStringLiteral("Cast Cards Manually"),
                               twipsRect(3525, 4980, 3855, 375), page);
     connect(manual, &QPushButton::clicked, this, &SpreadScreen::castManually);
-    auto* automatic = pageButton(QStringLiteral("cmdAuto"), QStringLiteral("Auto Cast Cards"),
+    auto* automatic = formButton(QStringLiteral("cmdAuto"), QStringLiteral("Auto Cast Cards"),
                                  twipsRect(3525, 5400, 3855, 375), page);
     connect(automatic, &QPushButton::clicked, this, &SpreadScreen::castAutomatically);
 
@@ -277,15 +260,15 @@ QWidget* SpreadScreen::buildOptionsPage()
     // the decorative picture.
     const QRect shownWhileFocused = twipsRect(990, 5400, 1575, 375);
     auto* back
-        = pageButton(QStringLiteral("cmdBack"), QStringLiteral("Back to Main"), twipsRect(2400, 7200, 1575, 375), page);
+        = formButton(QStringLiteral("cmdBack"), QStringLiteral("Back to Main"), twipsRect(2400, 7200, 1575, 375), page);
     showWhileFocused(back, shownWhileFocused);
     connect(back, &QPushButton::clicked, this, &SpreadScreen::backToMain);
     auto* cancel
-        = pageButton(QStringLiteral("cmdCancel"), QStringLiteral("Exit"), twipsRect(5040, 6600, 1575, 375), page);
+        = formButton(QStringLiteral("cmdCancel"), QStringLiteral("Exit"), twipsRect(5040, 6600, 1575, 375), page);
     showWhileFocused(cancel, shownWhileFocused);
     connect(cancel, &QPushButton::clicked, this, [this] { m_host.close(); });
     auto* previous
-        = pageButton(QStringLiteral("cmdPrev"), QStringLiteral("<< Back"), twipsRect(4200, 7620, 1575, 375), page);
+        = formButton(QStringLiteral("cmdPrev"), QStringLiteral("<< Back"), twipsRect(4200, 7620, 1575, 375), page);
     showWhileFocused(previous, shownWhileFocused);
     connect(previous, &QPushButton::clicked, this, &SpreadScreen::showSpreadPage);
     return page;

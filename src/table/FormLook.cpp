@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
 namespace quillmere {
 
@@ -16,16 +17,31 @@ void setFormColours(QWidget* widget, const QColor& background, const QColor& tex
     widget->setAutoFillBackground(true);
 }
 
+QLabel* formLabel(const QString& text, const QRect& geometry, QWidget* parent, const QString& objectName)
+{
+    auto* label = new QLabel(text, parent);
+    if (!objectName.isEmpty())
+        label->setObjectName(objectName);
+    label->setGeometry(geometry);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton* formButton(const QString& objectName, const QString& text, const QRect& geometry, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setGeometry(geometry);
+    return button;
+}
+
 namespace {
 
 QLabel* waitLine(const QString& objectName, const QString& text, const QRect& geometry, const QMargins& margins,
                  QFrame* panel)
 {
-    auto* label = new QLabel(text, panel);
-    label->setObjectName(objectName);
-    label->setGeometry(geometry);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label = formLabel(text, geometry, panel, objectName);
     label->setContentsMargins(margins);
     setFormColours(label, programColours::kFormGrey, programColours::kFormText);
     return label;

@@ -7,12 +7,20 @@
 #include <QRect>
 
 class QFrame;
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace quillmere {
 
 // Paints the widget's own background in one colour and its text in another; its children take both.
 void setFormColours(QWidget* widget, const QColor& background, const QColor& text);
+
+// A text of the forms in its designed place: wrapped within it and set from the top left. Named objectName when
+// one is given.
+QLabel* formLabel(const QString& text, const QRect& geometry, QWidget* parent, const QString& objectName = QString());
+// A command of the forms, named and in its designed place.
+QPushButton* formButton(const QString& objectName, const QString& text, const QRect& geometry, QWidget* parent);
 
 // Where a screen puts its wait panel and how it sets its two lines; the places are in pixels, the lines' inside
 // the panel.

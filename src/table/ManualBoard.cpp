@@ -28,11 +28,7 @@ namespace {
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry,
                   const QColor& background, const QFont& font)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setGeometry(geometry);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label = formLabel(text, geometry, parent, objectName);
     label->setFont(font);
     setFormColours(label, background, programColours::kFormText);
     return label;
