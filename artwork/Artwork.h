@@ -41,8 +41,10 @@ QImage renderContactSheet(qreal scale, int columns = 13);
 QImage renderCardBack(QSize size);
 // The spread's card outlines in their places, numbered, derived from the spread's geometry alone.
 QImage renderSpreadPicture(const Spread& spread);
-QImage renderDetailsPicture();
-QImage renderOptionsPicture();
+// The details screen's and the options page's pictures at scale times their size (2 for screens of twice the
+// density, saved as NAME@2x.png), the same design only finer.
+QImage renderDetailsPicture(qreal scale = 1);
+QImage renderOptionsPicture(qreal scale = 1);
 // The program icon, square, drawn for the given size in pixels.
 QImage renderIcon(int pixels = kIconSize.width());
 

@@ -99,12 +99,13 @@ QImage renderCardBack(QSize size)
     return image;
 }
 
-QImage renderDetailsPicture()
+QImage renderDetailsPicture(qreal scale)
 {
-    QImage image(kDetailsPictureSize, QImage::Format_RGB32);
+    QImage image(kDetailsPictureSize * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(scale, scale);
     const QRectF area(QPointF(0, 0), QSizeF(kDetailsPictureSize));
     drawStarrySky(p, area, 0x5eedu, 60);
     drawMoonAt(p, QPointF(28, 26), 13);
@@ -112,17 +113,18 @@ QImage renderDetailsPicture()
     const QPointF pivot(area.center().x() + 6, area.bottom() + 40);
     const char* const fan[] = {"The Moon", "The Star", "The Sun"};
     for (int i = 0; i < 3; ++i)
-        drawCardImage(p, renderCardFace(cardIndexByName(fan[i])), pivot, cardSize, -15.0 + i * 15.0, 50);
+        drawCardImage(p, renderCardFace(cardIndexByName(fan[i]), scale), pivot, cardSize, -15.0 + i * 15.0, 50);
     drawGoldFrame(p, area);
     return image;
 }
 
-QImage renderOptionsPicture()
+QImage renderOptionsPicture(qreal scale)
 {
-    QImage image(kOptionsPictureSize, QImage::Format_RGB32);
+    QImage image(kOptionsPictureSize * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(scale, scale);
     const QRectF area(QPointF(0, 0), QSizeF(kOptionsPictureSize));
     // A reader's cloth: the deck fanned out face down above three cards turned up.
     QRadialGradient velvet(area.center(), area.height() * 0.75);
@@ -139,14 +141,14 @@ QImage renderOptionsPicture()
     }
     drawMoonAt(p, QPointF(area.center().x(), 26), 10);
 
-    const QImage back = renderCardBack(kLargeBackSize);
+    const QImage back = renderCardBack(kLargeBackSize * scale);
     const QPointF fanPivot(area.center().x(), 146);
     for (int i = 0; i < 9; ++i)
         drawCardImage(p, back, fanPivot, QSizeF(48, 83), -44.0 + i * 11.0);
 
     for (const PictureCard& card : optionsPictureCards(area.size())) {
         const QPointF foot(card.box.center().x(), card.box.bottom());
-        drawCardImage(p, renderCardFace(card.cardIndex), foot, card.box.size(), 0);
+        drawCardImage(p, renderCardFace(card.cardIndex, scale), foot, card.box.size(), 0);
     }
     drawGoldFrame(p, area);
     return image;

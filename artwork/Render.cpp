@@ -53,8 +53,9 @@ QByteArray encodePng(const QImage& image)
 
 QStringList resourcePictureNames()
 {
-    QStringList names{QStringLiteral("back.png"), QStringLiteral("back-large.png"), QStringLiteral("details.png"),
-                      QStringLiteral("options.png")};
+    QStringList names{QStringLiteral("back.png"),       QStringLiteral("back-large.png"),
+                      QStringLiteral("details.png"),    QStringLiteral("options.png"),
+                      QStringLiteral("details@2x.png"), QStringLiteral("options@2x.png")};
     for (const int pixels : kProgramIconSizes)
         names.append(programIconName(pixels));
     return names;
@@ -112,7 +113,7 @@ QString renderAll(const QString& stageDir, const QString& resourceDir, const QSt
             return error;
     }
     QList<QImage> pictures{renderCardBack(kSmallBackSize), renderCardBack(kLargeBackSize), renderDetailsPicture(),
-                           renderOptionsPicture()};
+                           renderOptionsPicture(),         renderDetailsPicture(2),        renderOptionsPicture(2)};
     for (const int pixels : kProgramIconSizes)
         pictures.append(renderIcon(pixels));
     const QStringList names = resourcePictureNames();

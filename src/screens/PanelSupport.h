@@ -1,6 +1,7 @@
 #pragma once
 
 #include "look/FormGeometry.h"
+#include "table/FormLook.h"
 #include "table/Services.h"
 
 #include <QLabel>
@@ -40,14 +41,20 @@ Control* placeControl(Control* control, const QString& objectName, int left, int
 }
 
 // The details screen's picture, which the panels and the save dialog show as well; without it the box stays empty.
+// It is drawn at the box's size (and at twice it for screens of twice the density); only another box has it scaled.
 inline void showDetailsPicture(QLabel* box)
 {
-    const QPixmap pixmap(QStringLiteral(":/pictures/details.png"));
-    // It is drawn at the box's size; only another box has it scaled.
-    if (!pixmap.isNull())
-        box->setPixmap(pixmap.size() == box->size()
-                           ? pixmap
-                           : pixmap.scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const qreal ratio = box->devicePixelRatioF();
+    const QImage picture = programPicture(QStringLiteral("details"), ratio);
+    if (!picture.isNull()) {
+        if (picture.deviceIndependentSize() == QSizeF(box->size())) {
+            box->setPixmap(QPixmap::fromImage(picture));
+        } else {
+            QImage fitted = picture.scaled(box->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            fitted.setDevicePixelRatio(ratio);
+            box->setPixmap(QPixmap::fromImage(fitted));
+        }
+    }
     box->setAlignment(Qt::AlignCenter);
 }
 

@@ -57,23 +57,29 @@ void showPicture(QLabel* box, const QPixmap& picture)
 // density; the plain picture where the deck lacks a card.
 QPixmap optionsPicture(const DeckFolder& deck, qreal ratio)
 {
-    const QImage base(QStringLiteral(":/pictures/options.png"));
+    ratio = std::max<qreal>(1, ratio);
+    const QImage base = programPicture(QStringLiteral("options"), ratio);
     if (base.isNull())
         return {};
-    ratio = std::max<qreal>(1, ratio);
-    QImage composed(base.size() * ratio, QImage::Format_RGB32);
+    const QSizeF size = base.deviceIndependentSize();
+    QImage composed((size * ratio).toSize(), QImage::Format_RGB32);
     composed.setDevicePixelRatio(ratio);
     QPainter painter(&composed);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(base.size())), base);
-    for (const PictureCard& card : optionsPictureCards(base.size())) {
+    painter.drawImage(QRectF(QPointF(0, 0), size), base);
+    // The cloth's colour just above a card, read in the picture's own pixels.
+    const auto clothAbove = [&base](const QRectF& box) {
+        const qreal scale = base.devicePixelRatio();
+        return base.pixelColor(qRound(box.center().x() * scale), qRound((box.top() - 3) * scale));
+    };
+    for (const PictureCard& card : optionsPictureCards(size)) {
         const QImage face = loadCardPicture(deck, card.cardIndex, ratio, card.box.size().toSize());
         if (face.isNull())
             continue;
         const QSizeF shown = QSizeF(face.size()) / face.devicePixelRatio();
         // A card of other proportions covers the drawn one entirely: the cloth above the card fills the rest.
         if (shown != card.box.size())
-            painter.fillRect(card.box, base.pixelColor(qRound(card.box.center().x()), qRound(card.box.top()) - 3));
+            painter.fillRect(card.box, clothAbove(card.box));
         painter.drawImage(
             QRectF(QPointF(card.box.center().x() - shown.width() / 2, card.box.bottom() - shown.height()), shown),
             face);

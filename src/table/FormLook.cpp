@@ -3,6 +3,7 @@
 #include "handout/CardImages.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,6 +27,18 @@ QLabel* formLabel(const QString& text, const QRect& geometry, QWidget* parent, c
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+QImage programPicture(const QString& name, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1) {
+        QImage twice(QStringLiteral(":/pictures/%1@2x.png").arg(name));
+        if (!twice.isNull()) {
+            twice.setDevicePixelRatio(2);
+            return twice;
+        }
+    }
+    return QImage(QStringLiteral(":/pictures/%1.png").arg(name));
 }
 
 QPushButton* formButton(const QString& objectName, const QString& text, const QRect& geometry, QWidget* parent)

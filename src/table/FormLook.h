@@ -7,6 +7,7 @@
 #include <QRect>
 
 class QFrame;
+class QImage;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -19,6 +20,10 @@ void setFormColours(QWidget* widget, const QColor& background, const QColor& tex
 // A text of the forms in its designed place: wrapped within it and set from the top left. Named objectName when
 // one is given.
 QLabel* formLabel(const QString& text, const QRect& geometry, QWidget* parent, const QString& objectName = QString());
+// One of the program's own pictures, ":/pictures/NAME.png", or for a screen of more than the ordinary density the
+// one drawn at twice its size, NAME@2x.png, carrying the ratio 2.
+QImage programPicture(const QString& name, qreal devicePixelRatio);
+
 // A command of the forms, named and in its designed place.
 QPushButton* formButton(const QString& objectName, const QString& text, const QRect& geometry, QWidget* parent);
 

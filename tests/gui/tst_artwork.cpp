@@ -424,6 +424,9 @@ void TestArtwork::programPicturesAreResources_data()
     QTest::newRow("large back") << QStringLiteral(":/pictures/back-large.png") << artwork::kLargeBackSize;
     QTest::newRow("details") << QStringLiteral(":/pictures/details.png") << artwork::kDetailsPictureSize;
     QTest::newRow("options") << QStringLiteral(":/pictures/options.png") << artwork::kOptionsPictureSize;
+    // Screens of twice the density get pictures drawn at twice the size.
+    QTest::newRow("details at 2x") << QStringLiteral(":/pictures/details@2x.png") << artwork::kDetailsPictureSize * 2;
+    QTest::newRow("options at 2x") << QStringLiteral(":/pictures/options@2x.png") << artwork::kOptionsPictureSize * 2;
     // Every size of the window icon is a picture of its own, so no window decodes a larger one to show it.
     for (const int pixels : kProgramIconSizes) {
         const QString name = programIconName(pixels);

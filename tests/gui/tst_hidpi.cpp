@@ -4,12 +4,16 @@
 #include "content/SpreadCatalogue.h"
 #include "engine/Cast.h"
 #include "engine/Draw.h"
+#include "screens/MainWindow.h"
+#include "screens/PanelSupport.h"
+#include "screens/SpreadScreen.h"
 #include "table/AutomaticCast.h"
 #include "table/CardPicture.h"
 #include "table/CardTable.h"
 #include "table/ManualBoard.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QtTest>
 
 using namespace quillmere;
@@ -133,6 +137,34 @@ private Q_SLOTS:
         QCOMPARE(back.devicePixelRatio(), 2.0);
         QCOMPARE(back.size(), board.faceDownCard(0)->sizeHint() * 2);
         QCOMPARE(back.toImage().pixelColor(back.width() / 2, back.height() / 2), QColor(0, 128, 0));
+    }
+
+    // The details screen's picture and the options page's are drawn at twice their size, not the 1× ones blown up.
+    void theProgramPicturesAreSharp()
+    {
+        QLabel details;
+        details.resize(151, 161);
+        showDetailsPicture(&details);
+        const QPixmap shown = details.pixmap();
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+        QCOMPARE(shown.size(), QSize(302, 322));
+        // The resource's own name gives it the ratio 2 as well.
+        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
+                 QImage(QStringLiteral(":/pictures/details@2x.png")).convertToFormat(QImage::Format_RGB32));
+
+        HiDpiFolder files;
+        TestContext t(files.folder);
+        MainWindow window(t.context);
+        SpreadScreen* spread = window.showSpreadScreen();
+        spread->showOptionsPage();
+        const QPixmap options = spread->findChild<QLabel*>(QStringLiteral("Picture4"))->pixmap();
+        QCOMPARE(options.devicePixelRatio(), 2.0);
+        QCOMPARE(options.size(), QSize(430, 528));
+        // Above the deck's cards (which lie from 150 px down) it is the 2× picture, pixel for pixel: the sparkles
+        // and the fan of backs as finely drawn.
+        const QRect cloth(0, 0, 430, 280);
+        QCOMPARE(options.toImage().copy(cloth).convertToFormat(QImage::Format_RGB32),
+                 QImage(QStringLiteral(":/pictures/options@2x.png")).copy(cloth).convertToFormat(QImage::Format_RGB32));
     }
 };
 
