@@ -6,7 +6,6 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -309,9 +308,16 @@ StorageValue<QByteArray> readSmallFile(const QString& path, qsizetype maxBytes)
     return *std::move(bytes);
 }
 
+namespace {
+
+// A leftover's name is the name being written, a dot and six letters or digits.
+constexpr qsizetype kLeftoverSuffix = 7;
+
+} // namespace
+
 std::optional<QString> writtenNameOfLeftover(const QString& fileName)
 {
-    constexpr qsizetype kSuffix = 7;
+    constexpr qsizetype kSuffix = kLeftoverSuffix;
     if (fileName.size() <= kSuffix || fileName[fileName.size() - kSuffix] != u'.')
         return std::nullopt;
     for (qsizetype i = fileName.size() - kSuffix + 1; i < fileName.size(); ++i) {
@@ -325,20 +331,12 @@ std::optional<QString> writtenNameOfLeftover(const QString& fileName)
 
 namespace {
 
-// Whether the raw name ends as a leftover's does, a dot and six letters or digits: the test that lets a folder of
-// thousands of readings be passed over without decoding their names.
-bool endsLikeLeftover(const char* name)
+// A name with a dot where a leftover's suffix begins. Readings' names have none, so a folder of thousands of them is
+// passed over without decoding a name; writtenNameOfLeftover() judges the rest.
+bool mayBeLeftover(const char* name)
 {
-    constexpr std::size_t kSuffix = 7;
     const std::size_t length = std::strlen(name);
-    if (length <= kSuffix || name[length - kSuffix] != '.')
-        return false;
-    for (std::size_t i = length - kSuffix + 1; i < length; ++i) {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        if (!std::isalnum(c) || c > 0x7f)
-            return false;
-    }
-    return true;
+    return length > std::size_t(kLeftoverSuffix) && name[length - std::size_t(kLeftoverSuffix)] == '.';
 }
 
 } // namespace
@@ -351,7 +349,7 @@ int removeLeftoversOfWrites(const QString& folder, const std::function<bool(cons
     QStringList candidates;
     if (DIR* listing = ::opendir(nativePath(folder).constData())) {
         while (const dirent* entry = ::readdir(listing)) {
-            if (endsLikeLeftover(entry->d_name))
+            if (mayBeLeftover(entry->d_name))
                 candidates.append(QFile::decodeName(entry->d_name));
         }
         ::closedir(listing);
