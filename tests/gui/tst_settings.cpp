@@ -168,6 +168,27 @@ private Q_SLOTS:
         QCOMPARE(restarted.value(QStringLiteral("deck/chosen")).toString(), QStringLiteral("classic-1909"));
     }
 
+    // Reading goes through a working copy; a disk too full for it leaves the settings empty, says why, and leaves
+    // the file alone.
+    void aWorkingCopyThatCannotBeWrittenIsReported()
+    {
+        const QString file = path(QStringLiteral("Quillmere.conf"));
+        {
+            ProgramSettings settings(file);
+            settings.setValue(QStringLiteral("window/geometry"), QByteArray(4000, 'g'));
+            QVERIFY(settings.sync());
+        }
+        const QByteArray good = bytesOf(file);
+        const int code
+            = inChild([] { limitFileSizeHere(100); },
+                      [&] {
+                          const ProgramSettings settings(file);
+                          return !settings.error().isEmpty() && !settings.contains(QStringLiteral("window/geometry"));
+                      });
+        QCOMPARE(code, 0);
+        QCOMPARE(bytesOf(file), good);
+    }
+
     void aFolderThatCannotBeWrittenIsReported()
     {
         if (geteuid() == 0)
