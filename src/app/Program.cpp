@@ -4,6 +4,10 @@
 #include "app/MoveOver.h"
 #include "screens/MainWindow.h"
 #include "storage/Leftovers.h"
+#include "table/DeferredIconStyle.h"
+#include "table/ProgramIcon.h"
+
+#include <QApplication>
 
 namespace quillmere {
 
@@ -26,6 +30,11 @@ bool Program::start()
         if (moveOver.isDue())
             moveOver.offer();
     }
+    useDeferredIconStyle();
+    // Windows with no icon of their own, the workspace's among them, take the application's; when whoever started
+    // the program gave it none, that is the program's. Without one, each workspace window would read the style's.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(programIcon());
     m_window = std::make_unique<MainWindow>(m_context);
     if (m_asker) {
         addImportCommand(*m_window, m_context, *m_asker);

@@ -9,7 +9,7 @@
 #include "storage/ProfileStore.h"
 
 #include <QComboBox>
-#include <QGroupBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,23 +119,20 @@ QWidget* DetailsScreen::buildMainPanel()
     picture->setGeometry(twipsRect(0, 120, 2265, 2415));
     showDetailsPicture(picture);
 
-    auto* saveFrame = new QGroupBox(panel);
-    saveFrame->setGeometry(twipsRect(120, 2640, 2055, 1560));
+    QFrame* saveFrame = formFrame(twipsRect(120, 2640, 2055, 1560), panel);
     formLabel(QStringLiteral("To Save a Profile Click \"Save Profile\""), twipsRect(120, 240, 1815, 720), saveFrame);
     m_cmdSaveProfile = formButton(QStringLiteral("cmdSaveProfile"), QStringLiteral("Save Profile"),
                                   twipsRect(120, 1080, 1815, 375), saveFrame);
     connect(m_cmdSaveProfile, &QPushButton::clicked, this, &DetailsScreen::showSaveProfilePanel);
 
-    auto* oldFrame = new QGroupBox(panel);
-    oldFrame->setGeometry(twipsRect(120, 4320, 2055, 1575));
+    QFrame* oldFrame = formFrame(twipsRect(120, 4320, 2055, 1575), panel);
     formLabel(QStringLiteral("To see a previously saved reading. Click \"View Old Reading\" "),
               twipsRect(120, 240, 1815, 720), oldFrame);
     m_cmdOldProfile = formButton(QStringLiteral("cmdOldProfile"), QStringLiteral("View Old Reading"),
                                  twipsRect(120, 1080, 1815, 375), oldFrame);
     connect(m_cmdOldProfile, &QPushButton::clicked, this, &DetailsScreen::showOldReadingPanel);
 
-    auto* fields = new QGroupBox(panel);
-    fields->setGeometry(twipsRect(2280, 120, 5175, 5775));
+    QFrame* fields = formFrame(twipsRect(2280, 120, 5175, 5775), panel);
     formLabel(QStringLiteral("Entering the details below is not mandatory. We recommend that you do so. This will "
                              "help you in saving the details for viewing at a later date."),
               twipsRect(120, 120, 4935, 855), fields);

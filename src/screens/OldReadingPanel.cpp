@@ -7,7 +7,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,8 +32,7 @@ OldReadingPanel::OldReadingPanel(AppContext& context, ReadingHost& host, QWidget
     setAutoFillBackground(true);
     setTwipGeometry(this, 0, 0, 7545, 6000);
 
-    auto* intro = new QGroupBox(this);
-    setTwipGeometry(intro, 165, 120, 7215, 735);
+    QFrame* intro = formFrame(twipsRect(165, 120, 7215, 735), this);
     auto* introText = new QLabel(QStringLiteral("First select a profile of a person. Then select the right reading "
                                                 "you wold like to view from your saved list ."),
                                  intro);

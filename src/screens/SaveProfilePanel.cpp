@@ -5,7 +5,7 @@
 #include "storage/ProfileStore.h"
 
 #include <QComboBox>
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,16 +32,14 @@ SaveProfilePanel::SaveProfilePanel(AppContext& context, QWidget* parent)
     setAutoFillBackground(true);
     setTwipGeometry(this, 0, 0, 7545, 6000);
 
-    auto* intro = new QGroupBox(this);
-    setTwipGeometry(intro, 120, 120, 7215, 1455);
+    QFrame* intro = formFrame(twipsRect(120, 120, 7215, 1455), this);
     addLabel(intro, QStringLiteral("You must fill out all fields below before saving."), 120, 240, 6975, 255);
     addLabel(intro,
              QStringLiteral("You can save the personal details that you have entered here. Enter a Name under which "
                             "you would like to save the details."),
              120, 600, 6975, 735);
 
-    auto* fields = new QGroupBox(this);
-    setTwipGeometry(fields, 120, 1680, 4215, 4095);
+    QFrame* fields = formFrame(twipsRect(120, 1680, 4215, 4095), this);
     addLabel(fields, QStringLiteral("All The Fields Below Are Mandatory"), 120, 240, 3855, 255);
 
     m_txtProfile = placeControl(new QLineEdit(fields), QStringLiteral("txtProfile"), 120, 1140, 3855, 285);
@@ -60,8 +58,7 @@ SaveProfilePanel::SaveProfilePanel(AppContext& context, QWidget* parent)
     auto* ok = placeControl(new QPushButton(QStringLiteral("Save Profile"), fields), QStringLiteral("cmdOK"), 2280,
                             3600, 1815, 375);
 
-    auto* side = new QGroupBox(this);
-    setTwipGeometry(side, 4440, 1680, 2895, 4095);
+    QFrame* side = formFrame(twipsRect(4440, 1680, 2895, 4095), this);
     auto* picture = placeControl(new QLabel(side), QStringLiteral("imgPicture"), 315, 360, 2265, 2415);
     showDetailsPicture(picture);
     auto* back = placeControl(new QPushButton(QStringLiteral("Back to Main"), side), QStringLiteral("cmdBacktoMain"),

@@ -26,9 +26,7 @@ SaveReadingDialog::SaveReadingDialog(AppContext& context, QWidget* parent)
     setWindowFlags(kDialogWindowFlags | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twipsToPixels(7545), twipsToPixels(6000));
 
-    auto* intro = new QFrame(this);
-    intro->setFrameShape(QFrame::Box);
-    setTwipGeometry(intro, 165, 120, 7215, 735);
+    QFrame* intro = formFrame(twipsRect(165, 120, 7215, 735), this);
     auto* introText = new QLabel(
         QStringLiteral("You can save your reading here. Choose the option you would like to save under."), intro);
     introText->setWordWrap(true);

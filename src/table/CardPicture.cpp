@@ -3,9 +3,9 @@
 #include "content/Twips.h"
 #include "look/ProgramColours.h"
 #include "table/AppContext.h"
+#include "table/FormLook.h"
 #include "table/ProgramSettings.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -48,11 +48,9 @@ QImage cardBackPicture(QSize size, qreal devicePixelRatio)
     const qreal ratio = std::max<qreal>(1, devicePixelRatio);
     const QSize pixels(qRound(size.width() * ratio), qRound(size.height() * ratio));
     // The small back is drawn for the board's boxes at 1×; finer screens get the large one scaled down.
-    const QString resources[] = {QStringLiteral(":/pictures/back.png"), QStringLiteral(":/pictures/back-large.png")};
+    const QString resources[] = {QStringLiteral("back.png"), QStringLiteral("back-large.png")};
     for (int i = ratio > 1 ? 1 : 0; i < 2; ++i) {
-        if (!QFile::exists(resources[i]))
-            continue;
-        QImage back(resources[i]);
+        QImage back = readProgramPicture(resources[i]);
         if (back.isNull())
             continue;
         if (back.size() != pixels)

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 
@@ -29,16 +30,31 @@ QLabel* formLabel(const QString& text, const QRect& geometry, QWidget* parent, c
     return label;
 }
 
+QImage readProgramPicture(const QString& fileName)
+{
+    QImageReader reader(QStringLiteral(":/pictures/") + fileName, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage programPicture(const QString& name, qreal devicePixelRatio)
 {
     if (devicePixelRatio > 1) {
-        QImage twice(QStringLiteral(":/pictures/%1@2x.png").arg(name));
+        QImage twice = readProgramPicture(name + QStringLiteral("@2x.png"));
         if (!twice.isNull()) {
             twice.setDevicePixelRatio(2);
             return twice;
         }
     }
-    return QImage(QStringLiteral(":/pictures/%1.png").arg(name));
+    return readProgramPicture(name + QStringLiteral(".png"));
+}
+
+QFrame* formFrame(const QRect& geometry, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(geometry);
+    return frame;
 }
 
 QPushButton* formButton(const QString& objectName, const QString& text, const QRect& geometry, QWidget* parent)

@@ -20,9 +20,16 @@ void setFormColours(QWidget* widget, const QColor& background, const QColor& tex
 // A text of the forms in its designed place: wrapped within it and set from the top left. Named objectName when
 // one is given.
 QLabel* formLabel(const QString& text, const QRect& geometry, QWidget* parent, const QString& objectName = QString());
+// One of the program's own pictures by its file name in ":/pictures/", read as the PNG it is. Read so, it needs none
+// of Qt's image plugins: a read that guesses the format loads every plugin installed to ask each one first.
+QImage readProgramPicture(const QString& fileName);
 // One of the program's own pictures, ":/pictures/NAME.png", or for a screen of more than the ordinary density the
 // one drawn at twice its size, NAME@2x.png, carrying the ratio 2.
 QImage programPicture(const QString& name, qreal devicePixelRatio);
+
+// A frame of the forms that groups controls under no caption, in its designed place: an etched box drawn in the
+// palette's own light and dark shades, so it shows in any theme.
+QFrame* formFrame(const QRect& geometry, QWidget* parent);
 
 // A command of the forms, named and in its designed place.
 QPushButton* formButton(const QString& objectName, const QString& text, const QRect& geometry, QWidget* parent);

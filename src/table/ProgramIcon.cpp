@@ -1,5 +1,7 @@
 #include "table/ProgramIcon.h"
 
+#include "table/FormLook.h"
+
 #include <QIconEngine>
 #include <QMap>
 #include <QPainter>
@@ -74,7 +76,7 @@ private:
     {
         auto found = m_pictures.find(pixels);
         if (found == m_pictures.end())
-            found = m_pictures.insert(pixels, QIcon(QPixmap(QStringLiteral(":/pictures/") + programIconName(pixels))));
+            found = m_pictures.insert(pixels, QIcon(QPixmap::fromImage(readProgramPicture(programIconName(pixels)))));
         return *found;
     }
 

@@ -1,0 +1,162 @@
+#include "TestSupport.h"
+
+#include "app/Program.h"
+#include "screens/MainWindow.h"
+#include "table/DeferredIconStyle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QtTest>
+
+using namespace quillmere;
+using namespace quillmere::test;
+
+namespace {
+
+int threadCount()
+{
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// The image plugins mapped into this process.
+QStringList loadedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(the maps cannot be read)")};
+    QStringList plugins;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains("/imageformats/") && !plugins.contains(path))
+            plugins.append(path);
+    }
+    return plugins;
+}
+
+// Fusion, counting the standard icons it is asked for.
+class CountingStyle : public QProxyStyle
+{
+public:
+    CountingStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    { }
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        ++asked;
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    }
+
+    mutable int asked = 0;
+};
+
+QImage pictureOf(const QIcon& icon)
+{
+    return icon.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+// What the start-up leaves undone because nothing on the first screen needs it.
+class TestStartupWork : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsWithoutImagePluginsOrThreads();
+    void standardIconsAreReadWhenDrawn_data();
+    void standardIconsAreReadWhenDrawn();
+    void anIconOutlivesItsStyle();
+};
+
+// Runs first, in a process of its own: a plugin once loaded stays, and so may a pool's thread. The program's own
+// pictures are read as the PNGs they are, not by asking every image plugin; the workspace window's menu icons
+// wait until the menu opens; and the frames are not drawn from stretched pictures, which the raster engine
+// blends on a pool of threads.
+void TestStartupWork::startsWithoutImagePluginsOrThreads()
+{
+    QVERIFY(loadedImagePlugins().isEmpty());
+    const int threadsBefore = threadCount();
+    TestApp app;
+    Program program(app.context);
+    QVERIFY(program.start());
+    MainWindow* window = program.mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Every widget of the first screen painted, as the window system would have it.
+    QVERIFY(!window->grab().isNull());
+    settle();
+
+    QCOMPARE(loadedImagePlugins(), QStringList());
+    QCOMPARE(threadCount(), threadsBefore);
+
+    // The window menu's icons are there when it opens.
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->workspace()->subWindowList().value(0));
+    QVERIFY(frame);
+    QMenu* menu = frame->systemMenu();
+    QVERIFY(menu);
+    int drawn = 0;
+    for (QAction* action : menu->actions()) {
+        if (!action->icon().isNull() && !pictureOf(action->icon()).isNull())
+            ++drawn;
+    }
+    QVERIFY2(drawn >= 4, qPrintable(QString::number(drawn)));
+    window->close();
+}
+
+void TestStartupWork::standardIconsAreReadWhenDrawn_data()
+{
+    QTest::addColumn<int>("standardIcon");
+    QTest::addColumn<bool>("withOption");
+    QTest::addColumn<bool>("waits");
+
+    QTest::newRow("a workspace window's close") << int(QStyle::SP_TitleBarCloseButton) << false << true;
+    QTest::newRow("a workspace window's restore") << int(QStyle::SP_TitleBarNormalButton) << false << true;
+    QTest::newRow("a workspace window's menu") << int(QStyle::SP_TitleBarMenuButton) << false << true;
+    QTest::newRow("the menu bar's overflow") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << false << true;
+    // Others are read as asked: whether the style draws them at all is for it to say.
+    QTest::newRow("a dialog's OK") << int(QStyle::SP_DialogOkButton) << false << false;
+    QTest::newRow("a message box's warning") << int(QStyle::SP_MessageBoxWarning) << false << false;
+    // An option describes a moment of one control and cannot be kept for later.
+    QTest::newRow("close, asked with an option") << int(QStyle::SP_TitleBarCloseButton) << true << false;
+}
+
+void TestStartupWork::standardIconsAreReadWhenDrawn()
+{
+    QFETCH(int, standardIcon);
+    QFETCH(bool, withOption);
+    QFETCH(bool, waits);
+    const auto which = static_cast<QStyle::StandardPixmap>(standardIcon);
+
+    auto* counting = new CountingStyle;
+    DeferredIconStyle style(counting);
+    QStyleOption option;
+    const QIcon icon = style.standardIcon(which, withOption ? &option : nullptr);
+    QCOMPARE(counting->asked, waits ? 0 : 1);
+
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QImage expected = pictureOf(fusion->standardIcon(which));
+    QCOMPARE(pictureOf(icon), expected);
+    QCOMPARE(icon.availableSizes(), fusion->standardIcon(which).availableSizes());
+    // Read once, however often drawn.
+    QCOMPARE(pictureOf(icon), expected);
+    QCOMPARE(counting->asked, 1);
+}
+
+// An icon kept by a window after the style it came from was replaced takes the application style's.
+void TestStartupWork::anIconOutlivesItsStyle()
+{
+    auto style = std::make_unique<DeferredIconStyle>(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QIcon icon = style->standardIcon(QStyle::SP_TitleBarCloseButton);
+    style.reset();
+    QCOMPARE(pictureOf(icon), pictureOf(QApplication::style()->standardIcon(QStyle::SP_TitleBarCloseButton)));
+    QVERIFY(!pictureOf(icon).isNull());
+}
+
+QTEST_MAIN(TestStartupWork)
+#include "tst_startup_work.moc"
