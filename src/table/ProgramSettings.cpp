@@ -8,6 +8,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace quillmere {
 
@@ -37,6 +40,50 @@ bool writeScratchCopy(const QString& path, const QByteArray& bytes)
         && file.error() == QFileDevice::NoError;
 }
 
+// Bytes handed to QSettings to parse, as a file it can open by name. The copy is held in memory and named through
+// /proc where the system allows, so that reading the settings touches no disk and leaves nothing behind; otherwise
+// it is written to a scratch folder. Either is gone with the object.
+class ParseableCopy
+{
+public:
+    explicit ParseableCopy(const QByteArray& bytes)
+    {
+        m_memoryFile = ::memfd_create("quillmere-settings", MFD_CLOEXEC);
+        if (m_memoryFile >= 0) {
+            QFile file;
+            const QString path = QStringLiteral("/proc/self/fd/%1").arg(m_memoryFile);
+            if (file.open(m_memoryFile, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)
+                && file.write(bytes) == bytes.size() && QFileInfo::exists(path)) {
+                m_path = path;
+                return;
+            }
+            ::close(m_memoryFile);
+            m_memoryFile = -1;
+        }
+        m_scratch.emplace();
+        const QString path = m_scratch->filePath(kScratchName);
+        if (m_scratch->isValid() && writeScratchCopy(path, bytes))
+            m_path = path;
+    }
+
+    ~ParseableCopy()
+    {
+        if (m_memoryFile >= 0)
+            ::close(m_memoryFile);
+    }
+
+    ParseableCopy(const ParseableCopy&) = delete;
+    ParseableCopy& operator=(const ParseableCopy&) = delete;
+
+    // The name QSettings reads the copy by; empty when no copy could be made.
+    const QString& path() const { return m_path; }
+
+private:
+    int m_memoryFile = -1;
+    std::optional<QTemporaryDir> m_scratch;
+    QString m_path;
+};
+
 // The INI text of the values, made by QSettings in a scratch folder and read back. It is parsed again from a
 // second name, so that no cached copy can stand in for what really reached the disk: a key missing from it
 // means QSettings' own write failed there (its failures are not always reported), and nothing is kept.
@@ -61,10 +108,12 @@ StorageValue<QByteArray> iniTextOf(const QMap<QString, QVariant>& values)
             return noRoom();
     }
     const StorageValue<QByteArray> text = readSmallFile(draft, kMaxSettingsBytes);
-    const QString checked = scratch.filePath(QStringLiteral("checked.ini"));
-    if (!text || !writeScratchCopy(checked, *text))
+    if (!text)
         return noRoom();
-    const QSettings check(checked, QSettings::IniFormat);
+    const ParseableCopy checked(*text);
+    if (checked.path().isEmpty())
+        return noRoom();
+    const QSettings check(checked.path(), QSettings::IniFormat);
     if (check.status() != QSettings::NoError || check.allKeys().size() != values.size())
         return noRoom();
     return text;
@@ -89,8 +138,8 @@ std::unique_ptr<ProgramSettings> ProgramSettings::forUser()
     return std::make_unique<ProgramSettings>(folder + QStringLiteral("/Quillmere.conf"));
 }
 
-// QSettings reads and writes the INI text, but only ever in a scratch folder: it is never let near the real
-// file, whose reads must not wait on a FIFO and whose writes must be whole or nothing.
+// QSettings reads and writes the INI text, but only ever in a working copy: it is never let near the real file,
+// whose reads must not wait on a FIFO and whose writes must be whole or nothing.
 void ProgramSettings::load()
 {
     if (resolvedKindAt(m_fileName) == EntryKind::Missing)
@@ -100,13 +149,12 @@ void ProgramSettings::load()
         m_error = bytes.error();
         return;
     }
-    QTemporaryDir scratch;
-    const QString copy = scratch.filePath(kScratchName);
-    if (!scratch.isValid() || !writeScratchCopy(copy, *bytes)) {
+    const ParseableCopy copy(*bytes);
+    if (copy.path().isEmpty()) {
         m_error = QStringLiteral("The settings file %1 could not be read: no room for a working copy.").arg(m_fileName);
         return;
     }
-    const QSettings reader(copy, QSettings::IniFormat);
+    const QSettings reader(copy.path(), QSettings::IniFormat);
     if (reader.status() != QSettings::NoError) {
         m_error = QStringLiteral("The settings file %1 is damaged.").arg(m_fileName);
         return;

@@ -189,6 +189,34 @@ private Q_SLOTS:
         QCOMPARE(bytesOf(file), good);
     }
 
+    // Reading the settings writes no file anywhere: with no temporary folder to be had, the values still load.
+    void readingNeedsNoTemporaryFolder()
+    {
+        const QString file = path(QStringLiteral("Quillmere.conf"));
+        {
+            ProgramSettings settings(file);
+            settings.setValue(QStringLiteral("deck/chosen"), QStringLiteral("classic-1909"));
+            settings.setValue(QStringLiteral("window/geometry"), QByteArray("\x01\xd9\xd0\xcb", 4));
+            QVERIFY(settings.sync());
+        }
+        const QByteArray temporary = qgetenv("TMPDIR");
+        const bool hadTemporary = qEnvironmentVariableIsSet("TMPDIR");
+        // A file where the folder should be: nothing can be made below it, not even by root.
+        const QString notAFolder = path(QStringLiteral("not-a-folder"));
+        QFile(notAFolder).open(QIODevice::WriteOnly);
+        qputenv("TMPDIR", QFile::encodeName(notAFolder));
+        const bool noScratchFolder = !QTemporaryDir().isValid();
+        const ProgramSettings settings(file);
+        if (hadTemporary)
+            qputenv("TMPDIR", temporary);
+        else
+            qunsetenv("TMPDIR");
+        QVERIFY(noScratchFolder);
+        QVERIFY2(settings.error().isEmpty(), qPrintable(settings.error()));
+        QCOMPARE(settings.value(QStringLiteral("deck/chosen")).toString(), QStringLiteral("classic-1909"));
+        QCOMPARE(settings.value(QStringLiteral("window/geometry")).toByteArray(), QByteArray("\x01\xd9\xd0\xcb", 4));
+    }
+
     void aFolderThatCannotBeWrittenIsReported()
     {
         if (geteuid() == 0)
