@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QWindow>
 
@@ -124,6 +125,29 @@ private:
     QPushButton* m_exit = nullptr;
 };
 
+namespace {
+
+// The workspace, asked for its size only as the area the window gives it. Qt's own answer grows with the windows
+// inside it and costs a measure of every one of them each time a layout is asked, dozens of times as the window
+// first shows; the window's size never comes from it (it is maximised or restored), and the forms can be moved
+// anywhere within it.
+class Workspace : public QMdiArea
+{
+public:
+    explicit Workspace(QWidget* parent)
+        : QMdiArea(parent)
+    { }
+
+    QSize sizeHint() const override
+    {
+        // Two thirds of the desktop, as Qt would say of an empty workspace.
+        const QScreen* screen = this->screen();
+        return screen ? screen->virtualSize() * 2 / 3 : QMdiArea::sizeHint();
+    }
+};
+
+} // namespace
+
 MainWindow::MainWindow(AppContext& context, QWidget* parent)
     : QMainWindow(parent)
     , m_context(context)
@@ -139,7 +163,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     m_splitter->setChildrenCollapsible(false);
     m_splitter->setHandleWidth(kSplitterHandleWidth);
 
-    m_workspace = new QMdiArea(m_splitter);
+    m_workspace = new Workspace(m_splitter);
     m_workspace->setObjectName(QStringLiteral("workspace"));
     m_workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
