@@ -17,7 +17,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <numeric>
+#include <vector>
 
 using namespace quillmere;
 using namespace quillmere::bench;
@@ -41,6 +44,13 @@ struct BenchFolder
     }
     QTemporaryDir dir;
 };
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+}
 
 // Runs the probe and returns its wall time in seconds (negative when it failed); its output goes to output.
 double runProbe(const QStringList& arguments, QByteArray* output = nullptr)
@@ -67,9 +77,9 @@ void BM_StartupToDetailsShown(benchmark::State& state)
     runProbe(bare);
     runProbe(bareText);
     runProbe(program);
-    double bareTotal = 0;
-    double bareTextTotal = 0;
-    double programTotal = 0;
+    std::vector<double> bareTimes;
+    std::vector<double> bareTextTimes;
+    std::vector<double> programTimes;
     for (auto _ : state) {
         const double bareTime = runProbe(bare);
         const double bareTextTime = runProbe(bareText);
@@ -79,16 +89,20 @@ void BM_StartupToDetailsShown(benchmark::State& state)
             return;
         }
         state.SetIterationTime(programTime);
-        bareTotal += bareTime;
-        bareTextTotal += bareTextTime;
-        programTotal += programTime;
+        bareTimes.push_back(bareTime);
+        bareTextTimes.push_back(bareTextTime);
+        programTimes.push_back(programTime);
     }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["bare_ms"] = bareTotal / runs * 1000;
-    state.counters["bare_text_ms"] = bareTextTotal / runs * 1000;
-    state.counters["program_ms"] = programTotal / runs * 1000;
-    state.counters["ratio"] = programTotal / bareTotal;
-    state.counters["ratio_to_text"] = programTotal / bareTextTotal;
+    const auto mean = [](const std::vector<double>& times) {
+        return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    };
+    state.counters["bare_ms"] = mean(bareTimes) * 1000;
+    state.counters["bare_text_ms"] = mean(bareTextTimes) * 1000;
+    state.counters["program_ms"] = mean(programTimes) * 1000;
+    state.counters["ratio"] = mean(programTimes) / mean(bareTimes);
+    state.counters["ratio_to_text"] = mean(programTimes) / mean(bareTextTimes);
+    // The same ratio of the middle runs: on a shared machine one stalled start weighs on a mean of twenty.
+    state.counters["ratio_of_medians"] = median(programTimes) / median(bareTimes);
 }
 BENCHMARK(BM_StartupToDetailsShown)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
