@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need, only when some are missing.
 set -eu
 packages="build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-libbenchmark-dev clang clang-format libclang-rt-14-dev fonts-dejavu-core xdg-utils
+libfontconfig-dev libbenchmark-dev clang clang-format libclang-rt-14-dev fonts-dejavu-core xdg-utils
 desktop-file-utils appstream dpkg-dev file poppler-utils"
 missing=""
 for p in $packages; do

@@ -5,6 +5,7 @@
 //   probe_startup cast FOLDER          as program, then an automatic Celtic Cross with reversals (no pause);
 //                                      prints the peak resident memory in kB
 #include "app/DesktopServices.h"
+#include "app/FontWarmUp.h"
 #include "app/Program.h"
 #include "screens/DetailsScreen.h"
 #include "screens/FormSupport.h"
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 #include <QTextStream>
 #include <cstdio>
+#include <optional>
 
 using namespace quillmere;
 
@@ -47,9 +49,14 @@ long peakResidentKiB()
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("program");
-    if (mode.startsWith(QLatin1String("bare"))) {
+    const bool bare = mode.startsWith(QLatin1String("bare"));
+    // The program begins loading the font configuration before anything else; the bare window is Qt alone.
+    std::optional<FontWarmUp> fonts;
+    if (!bare)
+        fonts.emplace();
+    QApplication application(argc, argv);
+    if (bare) {
         QMainWindow window;
         window.setWindowTitle(QStringLiteral("Bare"));
         if (mode == QLatin1String("bare-text"))
@@ -71,6 +78,7 @@ int main(int argc, char* argv[])
     ProgramSettings settings(folder.path(QStringLiteral(".settings/Quillmere.conf")));
     AppContext context{reading, folder, random, clock, notifier, pause, urlOpener, QString(), settings};
     Program program(context);
+    fonts->wait();
     if (!program.start())
         return 1;
     showAndSettle();

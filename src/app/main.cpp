@@ -1,4 +1,5 @@
 #include "app/DesktopServices.h"
+#include "app/FontWarmUp.h"
 #include "app/MoveOver.h"
 #include "app/Program.h"
 #include "app/Startup.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[])
 {
+    quillmere::FontWarmUp fonts;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmere"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
@@ -60,6 +62,7 @@ int main(int argc, char* argv[])
     program.setAsker(notifier);
     if (resolved->mode == FolderMode::Installed || resolved->mode == FolderMode::Development)
         program.setMoveOverFolder(MoveOver::defaultOldFolder());
+    fonts.wait();
     if (!program.start())
         return 0;
     return QApplication::exec();
