@@ -51,6 +51,19 @@ QByteArray encodePng(const QImage& image)
     return encode(image.convertToFormat(QImage::Format_ARGB32), "png", -1);
 }
 
+QByteArray encodeStoredPng(const QImage& image)
+{
+    // Qt's writer takes a quality of 90 or more as no compression.
+    constexpr int kStoredQuality = 100;
+    return encode(image.convertToFormat(QImage::Format_ARGB32), "png", kStoredQuality);
+}
+
+bool isReadAtStart(const QString& pictureName)
+{
+    // The details screen's picture, and the window icon at the sizes the window system is offered.
+    return pictureName.startsWith(QLatin1String("details")) || pictureName.startsWith(QLatin1String("icon-"));
+}
+
 QStringList resourcePictureNames()
 {
     QStringList names{QStringLiteral("back.png"),       QStringLiteral("back-large.png"),
@@ -118,7 +131,8 @@ QString renderAll(const QString& stageDir, const QString& resourceDir, const QSt
         pictures.append(renderIcon(pixels));
     const QStringList names = resourcePictureNames();
     for (int i = 0; i < names.size(); ++i) {
-        const QString error = writeFile(resources.filePath(names[i]), encodePng(pictures[i]));
+        const QByteArray bytes = isReadAtStart(names[i]) ? encodeStoredPng(pictures[i]) : encodePng(pictures[i]);
+        const QString error = writeFile(resources.filePath(names[i]), bytes);
         if (!error.isEmpty())
             return error;
     }

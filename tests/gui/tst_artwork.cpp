@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QResource>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -150,6 +151,8 @@ private Q_SLOTS:
     void cardBackHidesOrientation();
     void programPicturesAreResources_data();
     void programPicturesAreResources();
+    void startPicturesAreStoredReadyToRead_data();
+    void startPicturesAreStoredReadyToRead();
     void noProfileStoreIsStaged();
 };
 
@@ -441,6 +444,44 @@ void TestArtwork::programPicturesAreResources()
     const QImage image(resource);
     QVERIFY2(!image.isNull(), qPrintable(resource));
     QCOMPARE(image.size(), size);
+}
+
+void TestArtwork::startPicturesAreStoredReadyToRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QImage>("drawn");
+    QTest::newRow("details") << QStringLiteral("details.png") << artwork::renderDetailsPicture();
+    QTest::newRow("details at 2x") << QStringLiteral("details@2x.png") << artwork::renderDetailsPicture(2);
+    for (const int pixels : kProgramIconSizes) {
+        const QString name = programIconName(pixels);
+        if (artwork::isReadAtStart(name))
+            QTest::newRow(qPrintable(name)) << name << artwork::renderIcon(pixels);
+    }
+}
+
+// Every start reads these: their pixels are stored in the PNG rather than compressed, and the resource holds the
+// file as it is, so reading them inflates nothing. They are the pictures drawn, pixel for pixel.
+void TestArtwork::startPicturesAreStoredReadyToRead()
+{
+    QFETCH(QString, name);
+    QFETCH(QImage, drawn);
+    QVERIFY(artwork::isReadAtStart(name));
+    const QString path = QStringLiteral(":/pictures/") + name;
+    const QResource resource(path);
+    QVERIFY(resource.isValid());
+    QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    const qsizetype chunk = png.indexOf("IDAT");
+    QVERIFY(chunk > 0 && png.size() > chunk + 6);
+    // After the two bytes of the zlib header, the first deflate block says its type in bits 1 and 2: 0 is stored.
+    QCOMPARE((static_cast<unsigned char>(png.at(chunk + 6)) >> 1) & 3, 0);
+
+    QImage read;
+    QVERIFY(read.loadFromData(png, "png"));
+    QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
 }
 
 // The staged folder holds the program's files only; a profile store there would make a run of the build a
