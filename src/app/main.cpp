@@ -20,7 +20,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
     // The desktop entry, the icon and the Wayland app id all go by the one application id.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLMERE_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUILLMERE_APP_ID), quillmere::programIcon()));
+    // The windows show the pictures the program carries, which are the ones the icon theme is given under the
+    // application id: finding them through the theme would cost every start a search of its folders and a read
+    // through Qt's image plugins, for the same pixels.
+    QApplication::setWindowIcon(quillmere::programIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tarot readings with the 78-card deck."));
