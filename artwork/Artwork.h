@@ -54,8 +54,8 @@ QString traditionalNumeral(int cardIndex);
 // The bytes of the image as a baseline JPEG at kJpegQuality; the same image always gives the same bytes.
 QByteArray encodeJpeg(const QImage& image);
 QByteArray encodePng(const QImage& image);
-// The same picture as a PNG whose pixels are stored rather than compressed: some four times the size, read in a third
-// of the time. For the pictures the first screen shows, which every start reads.
+// The same picture as a PNG whose rows are unfiltered and whose pixels are stored rather than compressed: some four
+// times the size, and reading it is little more than a copy. For the pictures every start reads.
 QByteArray encodeStoredPng(const QImage& image);
 // Whether the program's picture of that name (as "details.png") is read as the first screen shows, and so stored.
 bool isReadAtStart(const QString& pictureName);

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <algorithm>
+#include <array>
 
 namespace quillmere::artwork {
 
@@ -38,6 +40,57 @@ QString writeFile(const QString& path, const QByteArray& bytes)
     return {};
 }
 
+void appendLittleEndian16(QByteArray& bytes, quint16 value)
+{
+    bytes.append(char(value & 0xff));
+    bytes.append(char(value >> 8));
+}
+
+void appendBigEndian32(QByteArray& bytes, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(char((value >> shift) & 0xff));
+}
+
+quint32 adler32Of(const QByteArray& bytes)
+{
+    constexpr quint32 kModulus = 65521;
+    quint32 low = 1;
+    quint32 high = 0;
+    for (const char byte : bytes) {
+        low = (low + static_cast<unsigned char>(byte)) % kModulus;
+        high = (high + low) % kModulus;
+    }
+    return (high << 16) | low;
+}
+
+// The CRC-32 of PNG chunks (and of zip and Ethernet): the reflected polynomial 0xedb88320.
+quint32 crc32Of(const QByteArray& bytes)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> entries{};
+        for (quint32 n = 0; n < entries.size(); ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320U ^ (c >> 1) : c >> 1;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    quint32 crc = 0xffffffffU;
+    for (const char byte : bytes)
+        crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xff] ^ (crc >> 8);
+    return crc ^ 0xffffffffU;
+}
+
+void appendPngChunk(QByteArray& png, const char* type, const QByteArray& data)
+{
+    appendBigEndian32(png, static_cast<quint32>(data.size()));
+    const QByteArray typed = QByteArray(type, 4) + data;
+    png.append(typed);
+    appendBigEndian32(png, crc32Of(typed));
+}
+
 } // namespace
 
 QByteArray encodeJpeg(const QImage& image)
@@ -53,9 +106,39 @@ QByteArray encodePng(const QImage& image)
 
 QByteArray encodeStoredPng(const QImage& image)
 {
-    // Qt's writer takes a quality of 90 or more as no compression.
-    constexpr int kStoredQuality = 100;
-    return encode(image.convertToFormat(QImage::Format_ARGB32), "png", kStoredQuality);
+    // Written here rather than by Qt, whose writer filters every row even when it compresses nothing, leaving the
+    // reader the filters to undo: each row is unfiltered (filter byte 0) and the rows go into deflate's stored
+    // blocks, so that reading the picture is little more than a copy.
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    const qsizetype rowBytes = qsizetype(rgba.width()) * 4;
+    QByteArray rows;
+    rows.reserve((rowBytes + 1) * rgba.height());
+    for (int y = 0; y < rgba.height(); ++y) {
+        rows.append('\0');
+        rows.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), rowBytes);
+    }
+    QByteArray zlib("\x78\x01", 2);
+    constexpr qsizetype kLargestStoredBlock = 0xffff;
+    for (qsizetype at = 0; at < rows.size() || at == 0; at += kLargestStoredBlock) {
+        const auto length = static_cast<quint16>(std::min(kLargestStoredBlock, rows.size() - at));
+        const bool last = at + length >= rows.size();
+        zlib.append(char(last ? 1 : 0));
+        appendLittleEndian16(zlib, length);
+        appendLittleEndian16(zlib, static_cast<quint16>(~length));
+        zlib.append(rows.constData() + at, length);
+    }
+    appendBigEndian32(zlib, adler32Of(rows));
+
+    QByteArray header;
+    appendBigEndian32(header, static_cast<quint32>(rgba.width()));
+    appendBigEndian32(header, static_cast<quint32>(rgba.height()));
+    // Eight bits a sample, red-green-blue-alpha, the one compression and filter method, no interlace.
+    header.append("\x08\x06\x00\x00\x00", 5);
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendPngChunk(png, "IHDR", header);
+    appendPngChunk(png, "IDAT", zlib);
+    appendPngChunk(png, "IEND", QByteArray());
+    return png;
 }
 
 bool isReadAtStart(const QString& pictureName)

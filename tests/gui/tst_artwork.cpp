@@ -10,6 +10,7 @@
 #include <QResource>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 using namespace quillmere;
@@ -459,8 +460,8 @@ void TestArtwork::startPicturesAreStoredReadyToRead_data()
     }
 }
 
-// Every start reads these: their pixels are stored in the PNG rather than compressed, and the resource holds the
-// file as it is, so reading them inflates nothing. They are the pictures drawn, pixel for pixel.
+// Every start reads these: their rows are unfiltered and stored in the PNG rather than compressed, and the resource
+// holds the file as it is, so reading them undoes and inflates nothing. They are the pictures drawn, pixel for pixel.
 void TestArtwork::startPicturesAreStoredReadyToRead()
 {
     QFETCH(QString, name);
@@ -474,10 +475,24 @@ void TestArtwork::startPicturesAreStoredReadyToRead()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray png = file.readAll();
-    const qsizetype chunk = png.indexOf("IDAT");
-    QVERIFY(chunk > 0 && png.size() > chunk + 6);
+    QByteArray zlib;
+    for (qsizetype at = 8; at + 8 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        if (png.mid(at + 4, 4) == "IDAT")
+            zlib += png.mid(at + 8, length);
+        at += 12 + qsizetype(length);
+    }
+    QVERIFY(zlib.size() > 2);
     // After the two bytes of the zlib header, the first deflate block says its type in bits 1 and 2: 0 is stored.
-    QCOMPARE((static_cast<unsigned char>(png.at(chunk + 6)) >> 1) & 3, 0);
+    QCOMPARE((static_cast<unsigned char>(zlib.at(2)) >> 1) & 3, 0);
+    // Every row is unfiltered: its filter byte is 0, so the reader has nothing to undo.
+    const qsizetype rowBytes = qsizetype(drawn.width()) * 4 + 1;
+    QByteArray expectedSize(4, '\0');
+    qToBigEndian(quint32(rowBytes * drawn.height()), expectedSize.data());
+    const QByteArray rows = qUncompress(expectedSize + zlib);
+    QCOMPARE(rows.size(), rowBytes * drawn.height());
+    for (int y = 0; y < drawn.height(); ++y)
+        QCOMPARE(int(rows.at(y * rowBytes)), 0);
 
     QImage read;
     QVERIFY(read.loadFromData(png, "png"));
