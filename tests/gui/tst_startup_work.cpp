@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "app/Program.h"
+#include "app/WindowMemory.h"
 #include "screens/MainWindow.h"
 #include "table/DeferredIconStyle.h"
 
@@ -12,6 +13,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace quillmere;
 using namespace quillmere::test;
@@ -73,6 +75,8 @@ private Q_SLOTS:
     void standardIconsAreReadWhenDrawn_data();
     void standardIconsAreReadWhenDrawn();
     void anIconOutlivesItsStyle();
+    void aWindowLeftAsItOpenedIsNotRememberedAnew_data();
+    void aWindowLeftAsItOpenedIsNotRememberedAnew();
 };
 
 // Runs first, in a process of its own: a plugin once loaded stays, and so may a pool's thread. The program's own
@@ -156,6 +160,71 @@ void TestStartupWork::anIconOutlivesItsStyle()
     style.reset();
     QCOMPARE(pictureOf(icon), pictureOf(QApplication::style()->standardIcon(QStyle::SP_TitleBarCloseButton)));
     QVERIFY(!pictureOf(icon).isNull());
+}
+
+namespace {
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A window's remembered geometry (QWidget::saveGeometry, version 3) with its maximised flag set: as an X11 desktop
+// leaves it when the window closes before the window manager has maximised it, the frame still the normal one.
+QByteArray maximisedBeforeItsFrame(const QByteArray& normal)
+{
+    constexpr int kMaximisedFlag = 4 + 2 + 2 + 16 + 16 + 4;
+    QByteArray geometry = normal;
+    geometry[kMaximisedFlag] = 1;
+    return geometry;
+}
+
+} // namespace
+
+void TestStartupWork::aWindowLeftAsItOpenedIsNotRememberedAnew_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<QPoint>("movedBy");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("maximised, its frame reported late") << true << QPoint() << false;
+    QTest::newRow("as it was") << false << QPoint() << false;
+    QTest::newRow("moved by the user") << false << QPoint(40, 30) << true;
+}
+
+void TestStartupWork::aWindowLeftAsItOpenedIsNotRememberedAnew()
+{
+    QFETCH(bool, maximised);
+    QFETCH(QPoint, movedBy);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Quillmere.conf"));
+    QByteArray remembered;
+    {
+        QWidget window;
+        window.setGeometry(60, 50, 400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        remembered = window.saveGeometry();
+        if (maximised)
+            remembered = maximisedBeforeItsFrame(remembered);
+        ProgramSettings settings(file);
+        settings.setValue(QStringLiteral("window/geometry"), remembered);
+        QVERIFY(settings.sync());
+    }
+    const ino_t before = inodeOf(file);
+
+    ProgramSettings settings(file);
+    QWidget window;
+    WindowMemory memory(window, settings);
+    QVERIFY(memory.restore());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.isMaximized(), maximised);
+    window.move(window.pos() + movedBy);
+    window.close();
+    QCOMPARE(inodeOf(file) != before, written);
+    const QByteArray kept = ProgramSettings(file).value(QStringLiteral("window/geometry")).toByteArray();
+    QCOMPARE(kept == remembered, !written);
 }
 
 QTEST_MAIN(TestStartupWork)
