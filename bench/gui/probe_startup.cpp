@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
     ProgramSettings settings(folder.path(QStringLiteral(".settings/Quillmere.conf")));
     AppContext context{reading, folder, random, clock, notifier, pause, urlOpener, QString(), settings};
     Program program(context);
-    fonts->wait();
+    program.setFontWarmUp(*fonts);
     if (!program.start())
         return 1;
     showAndSettle();

@@ -25,6 +25,9 @@ bool Program::start()
         return false;
     // Unfinished files of writes killed in an earlier run; what they were writing was never replaced.
     removeStaleLeftovers(m_context.folder, m_context.clock.now());
+    // Everything below shows text.
+    if (m_fonts)
+        m_fonts->wait();
     if (!m_moveOverFolder.isEmpty() && m_asker) {
         MoveOver moveOver(m_context, *m_asker, m_moveOverFolder);
         if (moveOver.isDue())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Asker.h"
+#include "app/FontWarmUp.h"
 #include "app/Startup.h"
 #include "app/WindowMemory.h"
 #include "table/AppContext.h"
@@ -28,6 +29,9 @@ public:
     // Who asks the user the questions of moving over and of File > Import Readings From Folder…; without one,
     // neither is offered.
     void setAsker(Asker& asker) { m_asker = &asker; }
+    // The font configuration loading alongside since the program began: the start-up checks run meanwhile, and
+    // the first window waits for it.
+    void setFontWarmUp(FontWarmUp& fonts) { m_fonts = &fonts; }
     StartupCheck startupCheck() const { return m_check; }
     MainWindow* mainWindow() const { return m_window.get(); }
 
@@ -39,6 +43,7 @@ private:
     std::unique_ptr<WindowMemory> m_windowMemory;
     QString m_moveOverFolder;
     Asker* m_asker = nullptr;
+    FontWarmUp* m_fonts = nullptr;
 };
 
 } // namespace quillmere

@@ -65,7 +65,7 @@ int main(int argc, char* argv[])
     program.setAsker(notifier);
     if (resolved->mode == FolderMode::Installed || resolved->mode == FolderMode::Development)
         program.setMoveOverFolder(MoveOver::defaultOldFolder());
-    fonts.wait();
+    program.setFontWarmUp(fonts);
     if (!program.start())
         return 0;
     return QApplication::exec();
