@@ -67,6 +67,25 @@ QPushButton* panelButton(const QString& objectName, const QString& text, QWidget
     return button;
 }
 
+// The workspace, asked for its size only as the area the window gives it. Qt's own answer grows with the windows
+// inside it and costs a measure of every one of them each time a layout is asked, dozens of times as the window
+// first shows; the window's size never comes from it (it is maximised or restored), and the forms can be moved
+// anywhere within it.
+class Workspace : public QMdiArea
+{
+public:
+    explicit Workspace(QWidget* parent)
+        : QMdiArea(parent)
+    { }
+
+    QSize sizeHint() const override
+    {
+        // Two thirds of the desktop, as Qt would say of an empty workspace.
+        const QScreen* screen = this->screen();
+        return screen ? screen->virtualSize() * 2 / 3 : QMdiArea::sizeHint();
+    }
+};
+
 } // namespace
 
 // The right panel `picRight`. Its layout keeps Start Again and Save at the top, Exit at the bottom and gives
@@ -124,29 +143,6 @@ private:
     QWidget* m_pane = nullptr;
     QPushButton* m_exit = nullptr;
 };
-
-namespace {
-
-// The workspace, asked for its size only as the area the window gives it. Qt's own answer grows with the windows
-// inside it and costs a measure of every one of them each time a layout is asked, dozens of times as the window
-// first shows; the window's size never comes from it (it is maximised or restored), and the forms can be moved
-// anywhere within it.
-class Workspace : public QMdiArea
-{
-public:
-    explicit Workspace(QWidget* parent)
-        : QMdiArea(parent)
-    { }
-
-    QSize sizeHint() const override
-    {
-        // Two thirds of the desktop, as Qt would say of an empty workspace.
-        const QScreen* screen = this->screen();
-        return screen ? screen->virtualSize() * 2 / 3 : QMdiArea::sizeHint();
-    }
-};
-
-} // namespace
 
 MainWindow::MainWindow(AppContext& context, QWidget* parent)
     : QMainWindow(parent)
