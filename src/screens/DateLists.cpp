@@ -20,19 +20,30 @@ void selectIfListed(QComboBox& list, const QString& text)
         list.setCurrentIndex(index);
 }
 
+// The numbers from first to last, as the lists show them.
+QStringList numbersFrom(int first, int last)
+{
+    QStringList numbers;
+    numbers.reserve(last - first + 1);
+    for (int n = first; n <= last; ++n)
+        numbers.append(QString::number(n));
+    return numbers;
+}
+
 } // namespace
 
+// Each list is filled at once: added one by one, every item is announced to the list on its own.
 void fillDateLists(const QLocale& locale, QComboBox& day, QComboBox& month, QComboBox& year)
 {
     day.clear();
-    for (int d = 1; d <= 31; ++d)
-        day.addItem(QString::number(d));
-    month.clear();
+    day.addItems(numbersFrom(1, 31));
+    QStringList months;
     for (int m = 1; m <= 12; ++m)
-        month.addItem(locale.monthName(m, QLocale::LongFormat));
+        months.append(locale.monthName(m, QLocale::LongFormat));
+    month.clear();
+    month.addItems(months);
     year.clear();
-    for (int y = kFirstYear; y <= kLastYear; ++y)
-        year.addItem(QString::number(y));
+    year.addItems(numbersFrom(kFirstYear, kLastYear));
     day.setCurrentIndex(0);
     month.setCurrentIndex(0);
     year.setCurrentIndex(kDefaultYear - kFirstYear);
