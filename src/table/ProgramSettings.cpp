@@ -50,10 +50,8 @@ public:
     {
         m_memoryFile = ::memfd_create("quillmere-settings", MFD_CLOEXEC);
         if (m_memoryFile >= 0) {
-            QFile file;
             const QString path = QStringLiteral("/proc/self/fd/%1").arg(m_memoryFile);
-            if (file.open(m_memoryFile, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)
-                && file.write(bytes) == bytes.size() && QFileInfo::exists(path)) {
+            if (writeScratchCopy(path, bytes)) {
                 m_path = path;
                 return;
             }
