@@ -1,19 +1,30 @@
 #include "app/Startup.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillmere {
 
 SingleInstanceLock::SingleInstanceLock(const QString& applicationFolder)
-    : m_lock(lockFilePath(applicationFolder))
+    : m_path(lockFilePath(applicationFolder))
+{ }
+
+SingleInstanceLock::~SingleInstanceLock()
 {
-    // Only a lock whose owner has ended is stale; a long-running instance keeps its claim however old it is.
-    m_lock.setStaleLockTime(0);
+    if (m_file < 0)
+        return;
+    // Removed while still locked, so that no later start can find the file and lock it while it is ours.
+    ::unlink(QFile::encodeName(m_path).constData());
+    ::close(m_file);
 }
 
 namespace {
@@ -32,6 +43,25 @@ std::optional<QString> privateRuntimeFolder()
     return QDir::cleanPath(folder);
 }
 
+// Says who holds the lock, in the lines Qt's lock files use (process id, program, machine), for builds that still
+// use those. Nothing waits on these lines, so they are not forced to the disk; a file that cannot say who holds
+// it still holds the folder.
+void nameHolder(int file)
+{
+    const QByteArray lines = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+        + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
+        + QSysInfo::machineHostName().toUtf8() + '\n';
+    if (::ftruncate(file, 0) != 0)
+        return;
+    const ssize_t written = ::write(file, lines.constData(), static_cast<size_t>(lines.size()));
+    Q_UNUSED(written);
+}
+
+bool sameFile(const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 } // namespace
 
 QString SingleInstanceLock::lockFilePath(const QString& applicationFolder)
@@ -48,13 +78,35 @@ QString SingleInstanceLock::lockFilePath(const QString& applicationFolder)
 
 bool SingleInstanceLock::tryAcquire()
 {
-    if (m_lock.isLocked())
+    if (m_file >= 0)
         return true;
-    if (m_lock.tryLock(0))
-        return true;
-    // Only another holder means another instance. A folder in which no lock can be made (read-only, full)
-    // cannot be written by any instance either, so it does not keep the program from starting.
-    return m_lock.error() != QLockFile::LockFailedError;
+    const QByteArray path = QFile::encodeName(m_path);
+    // The holder before may remove its file between our opening and our locking it; then the lock taken is on a
+    // file no later start will find, and the file now at the path is tried instead. Two tries settle it unless
+    // starts and ends keep racing, and then nobody is refused.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        // Never through a link: the file is written once locked.
+        const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        // A folder in which no lock can be made (read-only, full) cannot be written by any instance either, so it
+        // does not keep the program from starting.
+        if (file < 0)
+            return true;
+        if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+            // Only another holder means another instance; a file system without locks refuses nobody.
+            const bool heldElsewhere = errno == EWOULDBLOCK;
+            ::close(file);
+            return !heldElsewhere;
+        }
+        struct stat locked = {};
+        struct stat named = {};
+        if (::fstat(file, &locked) == 0 && ::lstat(path.constData(), &named) == 0 && sameFile(locked, named)) {
+            nameHolder(file);
+            m_file = file;
+            return true;
+        }
+        ::close(file);
+    }
+    return true;
 }
 
 bool hasStartupResources(const AppFolder& folder)

@@ -3,7 +3,6 @@
 #include "storage/AppFolder.h"
 #include "table/Services.h"
 
-#include <QLockFile>
 #include <QString>
 #include <optional>
 
@@ -18,22 +17,30 @@ inline const QString kMissingResourcesMessage = QStringLiteral("Required File(s)
 // folder is refused. The lock is kept with the folder it guards, so every process on that folder finds it
 // whatever its temporary folder, and no other user can hold it: in the user's private runtime folder
 // ($XDG_RUNTIME_DIR, owned by the user and closed to others), named from the folder's canonical path, or,
-// where the session has none, in the folder itself. A lock left by a process that has ended (a crash) is
-// taken over.
+// where the session has none, in the folder itself. The claim is a lock the system holds on the file for as
+// long as the process runs, so a lock left by a process that has ended (a crash) is free to be taken; the file
+// itself names the holder (process id, program, machine) as Qt's lock files do, so that a build that still uses
+// those sees the folder as taken too.
 class SingleInstanceLock
 {
 public:
     explicit SingleInstanceLock(const QString& applicationFolder);
+    // Gives the folder up and removes the lock file.
+    ~SingleInstanceLock();
+    SingleInstanceLock(const SingleInstanceLock&) = delete;
+    SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
     // True when this process now holds the folder (or already held it), or when no lock can be made at all
     // (a read-only folder); false only when another process holds it.
     bool tryAcquire();
-    bool isHeld() const { return m_lock.isLocked(); }
+    bool isHeld() const { return m_file >= 0; }
 
     static QString lockFilePath(const QString& applicationFolder);
 
 private:
-    QLockFile m_lock;
+    QString m_path;
+    // The open lock file while the folder is held; -1 otherwise.
+    int m_file = -1;
 };
 
 enum class StartupCheck { Passed, AlreadyRunning, ResourcesMissing };

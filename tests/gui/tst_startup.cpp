@@ -23,6 +23,10 @@ private Q_SLOTS:
     void secondInstanceOfTheSameFolderIsRefused();
     void otherFoldersRunSideBySide();
     void lockOfAnEndedProcessDoesNotBlock();
+    void qtLockFilesAndOursRefuseEachOther();
+    void releasedLockLeavesNoFile();
+    void noLockCanBeMade_data();
+    void noLockCanBeMade();
     void requiredResources_data();
     void requiredResources();
     void loneCarriageReturnIsShownAsLineBreak();
@@ -97,6 +101,88 @@ void TestStartup::lockOfAnEndedProcessDoesNotBlock()
     SingleInstanceLock lock(app.folder.root());
     QCOMPARE(checkStartup(lock, app.folder, app.notifier), StartupCheck::Passed);
     QVERIFY(app.notifier.messages.isEmpty());
+}
+
+// A build that still takes the folder with Qt's lock files, and this one, each see the other's claim.
+void TestStartup::qtLockFilesAndOursRefuseEachOther()
+{
+    TestApp app;
+    const QString path = SingleInstanceLock::lockFilePath(app.folder.root());
+    {
+        QLockFile older(path);
+        older.setStaleLockTime(0);
+        QVERIFY(older.tryLock(0));
+        SingleInstanceLock ours(app.folder.root());
+        QVERIFY(!ours.tryAcquire());
+        QVERIFY(!ours.isHeld());
+    }
+    SingleInstanceLock ours(app.folder.root());
+    QVERIFY(ours.tryAcquire());
+    // It reads who holds the file and finds this process running, however old the file.
+    QFile lockFile(path);
+    QVERIFY(lockFile.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    lockFile.close();
+    QLockFile older(path);
+    older.setStaleLockTime(0);
+    QVERIFY(!older.tryLock(0));
+    QCOMPARE(older.error(), QLockFile::LockFailedError);
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    QVERIFY(older.getLockInfo(&pid, &host, &program));
+    QCOMPARE(pid, QCoreApplication::applicationPid());
+}
+
+void TestStartup::releasedLockLeavesNoFile()
+{
+    TestApp app;
+    const QString path = SingleInstanceLock::lockFilePath(app.folder.root());
+    {
+        SingleInstanceLock first(app.folder.root());
+        QVERIFY(first.tryAcquire());
+        QVERIFY(first.isHeld());
+        QVERIFY(QFile::exists(path));
+    }
+    QVERIFY(!QFile::exists(path));
+    SingleInstanceLock next(app.folder.root());
+    QVERIFY(next.tryAcquire());
+    QVERIFY(next.isHeld());
+}
+
+void TestStartup::noLockCanBeMade_data()
+{
+    QTest::addColumn<QString>("inPlace");
+    QTest::newRow("a folder where the lock file goes") << QStringLiteral("folder");
+    QTest::newRow("a link where the lock file goes") << QStringLiteral("link");
+}
+
+// Where no lock file can be made the program starts unguarded, as on a read-only folder; a link in the lock's
+// place is never followed, so the file it points to is left as it was.
+void TestStartup::noLockCanBeMade()
+{
+    QFETCH(QString, inPlace);
+    TestApp app;
+    const QString path = SingleInstanceLock::lockFilePath(app.folder.root());
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("notes.txt"));
+    writeFile(target, "the user's own notes");
+    if (inPlace == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else
+        QVERIFY(QFile::link(target, path));
+
+    SingleInstanceLock lock(app.folder.root());
+    QCOMPARE(checkStartup(lock, app.folder, app.notifier), StartupCheck::Passed);
+    QVERIFY(!lock.isHeld());
+    QVERIFY(app.notifier.messages.isEmpty());
+    QFile notes(target);
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QCOMPARE(notes.readAll(), QByteArray("the user's own notes"));
+    if (inPlace == QLatin1String("folder"))
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
 }
 
 void TestStartup::requiredResources_data()
