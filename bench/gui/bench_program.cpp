@@ -73,24 +73,29 @@ void BM_StartupToDetailsShown(benchmark::State& state)
     const QStringList program = {QStringLiteral("program"), folder.dir.path()};
     const QStringList bare = {QStringLiteral("bare")};
     const QStringList bareText = {QStringLiteral("bare-text")};
+    const QStringList plainQt = {QStringLiteral("plain-qt")};
     // One of each first, so that all start from warm caches.
     runProbe(bare);
     runProbe(bareText);
+    runProbe(plainQt);
     runProbe(program);
     std::vector<double> bareTimes;
     std::vector<double> bareTextTimes;
+    std::vector<double> plainQtTimes;
     std::vector<double> programTimes;
     for (auto _ : state) {
         const double bareTime = runProbe(bare);
         const double bareTextTime = runProbe(bareText);
+        const double plainQtTime = runProbe(plainQt);
         const double programTime = runProbe(program);
-        if (bareTime < 0 || bareTextTime < 0 || programTime < 0) {
+        if (bareTime < 0 || bareTextTime < 0 || plainQtTime < 0 || programTime < 0) {
             state.SkipWithError("the probe failed");
             return;
         }
         state.SetIterationTime(programTime);
         bareTimes.push_back(bareTime);
         bareTextTimes.push_back(bareTextTime);
+        plainQtTimes.push_back(plainQtTime);
         programTimes.push_back(programTime);
     }
     const auto mean = [](const std::vector<double>& times) {
@@ -103,6 +108,11 @@ void BM_StartupToDetailsShown(benchmark::State& state)
     state.counters["ratio_to_text"] = mean(programTimes) / mean(bareTextTimes);
     // The same ratio of the middle runs: on a shared machine one stalled start weighs on a mean of twenty.
     state.counters["ratio_of_medians"] = median(programTimes) / median(bareTimes);
+    // What Qt alone needs to show the first screen's widgets, against the bare window; and the program against that:
+    // the share of the start-up that is the program's own.
+    state.counters["plain_qt_ms"] = mean(plainQtTimes) * 1000;
+    state.counters["plain_qt_ratio"] = median(plainQtTimes) / median(bareTimes);
+    state.counters["ratio_to_plain_qt"] = median(programTimes) / median(plainQtTimes);
 }
 BENCHMARK(BM_StartupToDetailsShown)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
