@@ -45,7 +45,7 @@ AboutBox::AboutBox(const WebLinks& links, UrlOpener& urlOpener, QWidget* rightPa
     setWindowFlags(kDialogWindowFlags);
     setFixedSize(twipsSize(kFormWidthTwips, kFormHeightTwips));
     setFormColours(this, programColours::kFormGrey, programColours::kFormText);
-    setFont(verdanaFont(8.25));
+    setFont(formFont(8.25));
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
@@ -55,7 +55,7 @@ AboutBox::AboutBox(const WebLinks& links, UrlOpener& urlOpener, QWidget* rightPa
 
     QLabel* title
         = aboutLabel(QStringLiteral("Label1"), QStringLiteral("Quillmere v1.0"), twipsRect(840, 600, 1830, 240), this);
-    title->setFont(verdanaFont(8.25, true));
+    title->setFont(formFont(8.25, true));
     QPalette gold = title->palette();
     gold.setColor(QPalette::WindowText, programColours::kTitleGold);
     title->setPalette(gold);

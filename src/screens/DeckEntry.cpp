@@ -47,7 +47,7 @@ DeckEntry::DeckEntry(AppContext& context, ReadingHost& host, QWidget* parent)
     setObjectName(QStringLiteral("frmDeckEntry"));
     setWindowTitle(QStringLiteral("Quillmere v1.0"));
     setFixedSize(twipsSize(kFormWidthTwips, kFormHeightTwips));
-    setFont(verdanaFont(8.25));
+    setFont(formFont(8.25));
     setFormColours(this, programColours::kFormGrey, programColours::kFormText);
 
     const CurrentReading& reading = context.reading;

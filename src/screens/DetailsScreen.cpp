@@ -80,7 +80,7 @@ DetailsScreen::DetailsScreen(MainWindow& host, QWidget* parent)
     setObjectName(QStringLiteral("frmFront"));
     setWindowTitle(QStringLiteral("Quillmere v1.0"));
     setFixedSize(twipsSize(kFormWidthTwips, kFormHeightTwips));
-    setFont(verdanaFont(8.25));
+    setFont(formFont(8.25));
 
     m_panels = new QStackedWidget(this);
     m_panels->setGeometry(0, 0, width(), height());

@@ -55,7 +55,7 @@ QPushButton* panelButton(const QString& objectName, const QString& text, QWidget
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(objectName);
-    button->setFont(verdanaFont(9.75, true));
+    button->setFont(formFont(9.75, true));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, programColours::kCommandButton);
     palette.setColor(QPalette::ButtonText, programColours::kCommandButtonText);
@@ -104,12 +104,17 @@ public:
 
     QSize sizeHint() const override { return {twipsToPixels(kPanelWidthTwips), QWidget::sizeHint().height()}; }
 
-    void setControls(QPushButton* restart, QPushButton* save, QWidget* pane, QPushButton* exit)
+    void setControls(QPushButton* restart, QPushButton* save, QPushButton* exit)
     {
         m_restart = restart;
         m_save = save;
-        m_pane = pane;
         m_exit = exit;
+        layoutControls();
+    }
+    // The pane comes with the first reading; until then the panel holds its buttons alone.
+    void setPane(QWidget* pane)
+    {
+        m_pane = pane;
         layoutControls();
     }
 
@@ -123,7 +128,7 @@ protected:
 private:
     void layoutControls()
     {
-        if (!m_pane)
+        if (!m_exit)
             return;
         const int width = this->width();
         const int paneWidth = width - (twipsToPixels(kPanelWidthTwips) - twipsToPixels(kPaneWidthTwips));
@@ -133,8 +138,9 @@ private:
         m_save->setGeometry(0, twipsToPixels(kSaveTopTwips), width, buttonHeight);
         int paneHeight = height() - paneTop - buttonHeight;
         if (paneHeight < 1)
-            paneHeight = m_pane->height();
-        m_pane->setGeometry(0, paneTop, paneWidth, paneHeight);
+            paneHeight = m_pane ? m_pane->height() : 0;
+        if (m_pane)
+            m_pane->setGeometry(0, paneTop, paneWidth, paneHeight);
         m_exit->setGeometry(0, paneTop + paneHeight, width, buttonHeight);
     }
 
@@ -171,9 +177,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     m_rightPanel = new RightPanel(m_splitter);
     m_cmdRestart = panelButton(QStringLiteral("cmdRestart"), QStringLiteral("Start Again"), m_rightPanel);
     m_cmdSave = panelButton(QStringLiteral("cmdSave"), QStringLiteral("Save This Reading"), m_rightPanel);
-    m_pane = new ReadingPane(context.urlOpener, m_rightPanel);
     m_cmdExit = panelButton(QStringLiteral("cmdExit"), QStringLiteral("Exit"), m_rightPanel);
-    m_rightPanel->setControls(m_cmdRestart, m_cmdSave, m_pane, m_cmdExit);
+    m_rightPanel->setControls(m_cmdRestart, m_cmdSave, m_cmdExit);
     m_splitter->addWidget(m_rightPanel);
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 0);
@@ -185,7 +190,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     connect(m_cmdSave, &QPushButton::clicked, this, &MainWindow::onCmdSaveClicked);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
-    m_export = new ReadingExport(m_context, m_workspace, m_pane, this);
+    m_export = new ReadingExport(
+        m_context, m_workspace, [this] { return m_pane ? m_pane->displayedText() : StyledText(); }, this);
     buildMenus();
     m_saveHandler = [this](QWidget* parent) { SaveReadingDialog::open(m_context, parent); };
     m_automaticCast = [](AppContext& context, ReadingHost& host) { openAutomaticCast(context, host); };
@@ -375,15 +381,30 @@ QWidget* MainWindow::rightPanel() const
     return m_rightPanel;
 }
 
+ReadingPane* MainWindow::readingPane()
+{
+    if (!m_pane) {
+        m_pane = new ReadingPane(m_context.urlOpener, m_rightPanel);
+        // Between Save and Exit, as the panel was designed; the tab order follows.
+        m_pane->stackUnder(m_cmdExit);
+        setTabOrder(m_cmdSave, m_pane);
+        setTabOrder(m_pane, m_cmdExit);
+        m_rightPanel->setPane(m_pane);
+        m_pane->show();
+    }
+    return m_pane;
+}
+
 void MainWindow::setReadingText(const StyledText& text)
 {
-    m_pane->setStyledText(text);
+    readingPane()->setStyledText(text);
 }
 
 void MainWindow::showRightPanel()
 {
     if (m_rightPanel->isVisible())
         return;
+    readingPane();
     m_rightPanel->show();
     applyPanelWidth();
 }

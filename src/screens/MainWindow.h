@@ -52,7 +52,8 @@ public:
     void enterReopenedReadingState() override;
 
     ReadingState readingState() const { return m_state; }
-    ReadingPane* readingPane() const { return m_pane; }
+    // The pane the reading is written into; made when first wanted, since the program starts with no reading.
+    ReadingPane* readingPane();
     // The File menu's print, PDF, picture, copy and export commands for the reading on screen.
     ReadingExport* readingExport() const { return m_export; }
     QWidget* rightPanel() const;

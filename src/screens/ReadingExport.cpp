@@ -5,7 +5,6 @@
 #include "handout/HandoutPages.h"
 #include "handout/SpreadPicture.h"
 #include "screens/PanelSupport.h"
-#include "screens/ReadingPane.h"
 #include "storage/ReadingArchive.h"
 #include "table/CardTable.h"
 
@@ -75,11 +74,11 @@ QString withSuffix(QString path, const QString& suffix)
 
 } // namespace
 
-ReadingExport::ReadingExport(AppContext& context, QMdiArea* workspace, ReadingPane* pane, QWidget* window)
+ReadingExport::ReadingExport(AppContext& context, QMdiArea* workspace, TextSource readingText, QWidget* window)
     : QObject(window)
     , m_context(context)
     , m_workspace(workspace)
-    , m_pane(pane)
+    , m_readingText(std::move(readingText))
     , m_window(window)
     , m_chooser(&dialogChooser())
 {
@@ -144,7 +143,7 @@ ReadingHandout ReadingExport::currentHandout() const
         handout.date = record && !record->date.isEmpty() ? record->date : now.date;
         handout.time = record && !record->time.isEmpty() ? record->time : now.time;
     }
-    handout.text = m_pane->displayedText();
+    handout.text = m_readingText();
     if (const CardTable* table = cardTable()) {
         handout.spreadKey = table->spread() ? table->spread()->name : QString();
         int positions = 0;

@@ -17,7 +17,6 @@ class QWidget;
 namespace quillmere {
 
 class CardTable;
-class ReadingPane;
 
 // The File menu's ways to take the reading on screen away: print it (with a preview), save it as PDF, save or copy
 // the card table as a picture, copy the text plain or styled, export it as HTML or Markdown. The commands are
@@ -30,7 +29,10 @@ public:
     // Prints a handout: the program shows the print preview; tests record what would be printed.
     using PrintHandler = std::function<void(const ReadingHandout&, const DeckFolder&)>;
 
-    ReadingExport(AppContext& context, QMdiArea* workspace, ReadingPane* pane, QWidget* window);
+    // The text of the reading on screen, as the reading pane shows it.
+    using TextSource = std::function<StyledText()>;
+
+    ReadingExport(AppContext& context, QMdiArea* workspace, TextSource readingText, QWidget* window);
 
     // Adds the commands to the menu before `before`.
     void addTo(QMenu* menu, QAction* before);
@@ -63,7 +65,7 @@ private:
 
     AppContext& m_context;
     QMdiArea* m_workspace;
-    ReadingPane* m_pane;
+    TextSource m_readingText;
     QWidget* m_window;
     FileChooser* m_chooser = nullptr;
     PrintHandler m_print;

@@ -97,7 +97,7 @@ SpreadScreen::SpreadScreen(MainWindow& host, QWidget* parent)
     setObjectName(QStringLiteral("frmTarot"));
     setWindowTitle(QStringLiteral("Quillmere v1.0"));
     setFixedSize(twipsSize(kFormWidthTwips, kFormHeightTwips));
-    setFont(verdanaFont(8.25));
+    setFont(formFont(8.25));
     setFormColours(this, programColours::kFormGrey, programColours::kFormText);
 
     context().reading.resetForNewCast();

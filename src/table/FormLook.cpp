@@ -2,6 +2,8 @@
 
 #include "handout/CardImages.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QImage>
 #include <QImageReader>
@@ -17,6 +19,19 @@ void setFormColours(QWidget* widget, const QColor& background, const QColor& tex
     palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+QFont formFont(qreal pointSize, bool bold)
+{
+    QFont font = verdanaFont(pointSize, bold);
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : font.families()) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            font.setFamilies({family});
+            break;
+        }
+    }
+    return font;
 }
 
 QLabel* formLabel(const QString& text, const QRect& geometry, QWidget* parent, const QString& objectName)
@@ -85,7 +100,7 @@ QFrame* makeWaitPanel(QWidget* parent, const WaitPanelLayout& layout)
     panel->setGeometry(layout.panel);
     setFormColours(panel, programColours::kWaitYellow, programColours::kWaitFrameText);
     waitLine(QStringLiteral("lblWait"), QStringLiteral("Please Wait ..."), layout.title, layout.margins, panel)
-        ->setFont(verdanaFont(layout.titlePoints, true));
+        ->setFont(formFont(layout.titlePoints, true));
     waitLine(QStringLiteral("lblWaitText"), QStringLiteral("Quillmere Software is generating the Tarot result...."),
              layout.text, layout.margins, panel);
     panel->hide();

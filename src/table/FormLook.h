@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QRect>
 
+class QFont;
 class QFrame;
 class QImage;
 class QLabel;
@@ -16,6 +17,12 @@ namespace quillmere {
 
 // Paints the widget's own background in one colour and its text in another; its children take both.
 void setFormColours(QWidget* widget, const QColor& background, const QColor& text);
+
+// The forms' Verdana for text on screen, named by the one family that is drawn: Verdana where it is installed, else
+// the sans serif the documents fall back on. A font that names a family the system lacks, or names more than one,
+// costs Qt a query of the font configuration for every new size and weight (which family stands in; which would
+// stand in for that one); named alone, it costs none. Documents keep verdanaFont, whose families travel with them.
+QFont formFont(qreal pointSize, bool bold = false);
 
 // A text of the forms in its designed place: wrapped within it and set from the top left. Named objectName when
 // one is given.

@@ -111,7 +111,7 @@ ManualBoard::ManualBoard(AppContext& context, ReadingHost& host, QWidget* parent
     setObjectName(QStringLiteral("frmManual"));
     setWindowTitle(QStringLiteral("Quillmere v1.0"));
     setFixedSize(twipsSize(kFormWidthTwips, kFormHeightTwips));
-    setFont(verdanaFont(8.25));
+    setFont(formFont(8.25));
     setFormColours(this, programColours::kFormGrey, programColours::kFormText);
 
     CurrentReading& reading = context.reading;
@@ -124,7 +124,7 @@ ManualBoard::ManualBoard(AppContext& context, ReadingHost& host, QWidget* parent
     m_options = CastOptions{chosen.minorOnly && !chosen.majorOnly, chosen.majorOnly, chosen.reversalsAllowed};
 
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Please select cards one by one to do a manual reading"),
-              twipsRect(142, 240, 2415, 1335), programColours::kInstructionStrip, verdanaFont(10, true))
+              twipsRect(142, 240, 2415, 1335), programColours::kInstructionStrip, formFont(10, true))
         ->setContentsMargins(kPanelTextMargins);
 
     auto* spreadPicture = new QLabel(this);
@@ -150,7 +150,7 @@ ManualBoard::ManualBoard(AppContext& context, ReadingHost& host, QWidget* parent
     panelArea->setFocusPolicy(Qt::NoFocus);
     setFormColours(panelArea->viewport(), programColours::kPanelNavy, programColours::kFormText);
     m_panel = makeLabel(nullptr, QStringLiteral("txtDisp"), QString(), QRect(), programColours::kPanelNavy,
-                        verdanaFont(9, true));
+                        formFont(9, true));
     panelArea->setWidget(m_panel);
     // After setWidget, which gives the widget the scroll area's own (empty) margins.
     m_panel->setContentsMargins(kPanelTextMargins);

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void shutdownByEveryRoute();
     void shutdownWithoutReading();
     void rightPanelLayout();
+    void readingPaneIsMadeForTheFirstReading();
     void startAgainReturnsToNoReading();
     void readingStatesAndSave();
     void helpPages_data();
@@ -213,6 +214,41 @@ void TestMainWindow::rightPanelLayout()
     QTRY_COMPARE(exit->geometry().bottom(), panel->height() - 1);
     QVERIFY(pane->height() < normalHeight);
     QCOMPARE(exit->y(), pane->geometry().bottom() + 1);
+}
+
+// The program starts with no reading, so the pane is made when the first one is shown, in its designed place among
+// the panel's buttons and in the tab order between Save and Exit.
+void TestMainWindow::readingPaneIsMadeForTheFirstReading()
+{
+    TestApp app;
+    MainWindow window(app.context);
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.findChild<ReadingPane*>());
+
+    window.setReadingText(sampleText());
+    window.enterFreshReadingState();
+    const QList<ReadingPane*> panes = window.findChildren<ReadingPane*>();
+    QCOMPARE(panes.size(), 1);
+    ReadingPane* pane = panes.first();
+    QCOMPARE(window.readingPane(), pane);
+    QCOMPARE(pane->parentWidget(), window.rightPanel());
+    QTRY_VERIFY(pane->isVisible());
+    QCOMPARE(pane->displayedText(), sampleText());
+    QPushButton* save = button(&window, "cmdSave");
+    QPushButton* exit = button(&window, "cmdExit");
+    QCOMPARE(pane->y(), save->geometry().bottom() + 1);
+    QCOMPARE(exit->y(), pane->geometry().bottom() + 1);
+
+    const QList<QWidget*> designed = {button(&window, "cmdRestart"), save, pane, exit};
+    QList<QWidget*> order;
+    QWidget* next = designed.first();
+    for (int step = 0; step < 500 && order.size() < designed.size(); ++step, next = next->nextInFocusChain()) {
+        if (designed.contains(next) && !order.contains(next))
+            order.append(next);
+    }
+    QCOMPARE(order, designed);
 }
 
 void TestMainWindow::startAgainReturnsToNoReading()

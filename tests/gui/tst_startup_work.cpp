@@ -2,11 +2,15 @@
 
 #include "app/Program.h"
 #include "app/WindowMemory.h"
+#include "handout/CardImages.h"
 #include "screens/MainWindow.h"
 #include "table/DeferredIconStyle.h"
+#include "table/FormLook.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -77,6 +81,8 @@ private Q_SLOTS:
     void anIconOutlivesItsStyle();
     void aWindowLeftAsItOpenedIsNotRememberedAnew_data();
     void aWindowLeftAsItOpenedIsNotRememberedAnew();
+    void formFontsNameTheFamilyDrawn_data();
+    void formFontsNameTheFamilyDrawn();
 };
 
 // Runs first, in a process of its own: a plugin once loaded stays, and so may a pool's thread. The program's own
@@ -225,6 +231,39 @@ void TestStartupWork::aWindowLeftAsItOpenedIsNotRememberedAnew()
     QCOMPARE(inodeOf(file) != before, written);
     const QByteArray kept = ProgramSettings(file).value(QStringLiteral("window/geometry")).toByteArray();
     QCOMPARE(kept == remembered, !written);
+}
+
+void TestStartupWork::formFontsNameTheFamilyDrawn_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("the forms' text") << 8.25 << false;
+    QTest::newRow("a form's title") << 8.25 << true;
+    QTest::newRow("a board's heading") << 9.0 << true;
+    QTest::newRow("the panel's buttons") << 9.75 << true;
+    QTest::newRow("a board's instructions") << 10.0 << true;
+}
+
+// A form's font draws what the documents' Verdana draws, at the same size and weight, but names that family alone:
+// Qt then never asks the font configuration which family would stand in for a missing one or for the one it found.
+void TestStartupWork::formFontsNameTheFamilyDrawn()
+{
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    const QFont document = verdanaFont(points, bold);
+    const QFont form = formFont(points, bold);
+    QCOMPARE(QFontInfo(form).family(), QFontInfo(document).family());
+    QCOMPARE(form.pointSizeF(), points);
+    QCOMPARE(form.bold(), bold);
+    const QStringList installed = QFontDatabase::families();
+    QStringList listedAndInstalled;
+    for (const QString& family : document.families()) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            listedAndInstalled.append(family);
+    }
+    if (listedAndInstalled.isEmpty())
+        QSKIP("neither Verdana nor DejaVu Sans is installed here");
+    QCOMPARE(form.families(), QStringList{listedAndInstalled.first()});
 }
 
 QTEST_MAIN(TestStartupWork)
