@@ -82,7 +82,7 @@ bool SingleInstanceLock::tryAcquire()
         return true;
     const QByteArray path = QFile::encodeName(m_path);
     // The holder before may remove its file between our opening and our locking it; then the lock taken is on a
-    // file no later start will find, and the file now at the path is tried instead. Two tries settle it unless
+    // file no later start will find, and the file now at the path is tried instead. A second try settles it unless
     // starts and ends keep racing, and then nobody is refused.
     for (int attempt = 0; attempt < 4; ++attempt) {
         // Never through a link: the file is written once locked.

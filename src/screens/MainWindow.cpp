@@ -385,8 +385,7 @@ ReadingPane* MainWindow::readingPane()
 {
     if (!m_pane) {
         m_pane = new ReadingPane(m_context.urlOpener, m_rightPanel);
-        // Between Save and Exit, as the panel was designed; the tab order follows.
-        m_pane->stackUnder(m_cmdExit);
+        // Between Save and Exit, in the panel's layout and in the tab order.
         setTabOrder(m_cmdSave, m_pane);
         setTabOrder(m_pane, m_cmdExit);
         m_rightPanel->setPane(m_pane);
